@@ -1,0 +1,32 @@
+#include "gauges/autopilot/lighting_clock.h"
+
+#include "module/lighting_callbacks.h"
+#include "state/panel_state.h"
+
+void LightingClockStep(PanelState& panel, LightingClockState& clock, const LightingClockInputs& inputs) {
+    panel.time_of_day = inputs.time_of_day;
+    clock.zulu_time = inputs.zulu_time;
+
+    // The window spans the frame that opens it and the frame that closes it, 49 frames apart; the
+    // verdict then stands for the next 50 frames.
+    if (clock.clock_check_frames == 0) clock.zulu_time_mark = clock.zulu_time;
+    clock.clock_check_frames += 1;
+    if (clock.clock_check_frames >= kClockCheckWindowFrames) {
+        clock.clock_check_frames = 0;
+        clock.sim_frozen = clock.zulu_time == clock.zulu_time_mark ? 1 : 0;
+    }
+
+    const bool night = panel.time_of_day != 1;
+    const bool lighting_powered = inputs.lighting_power > 0;
+    panel.backlight_on = night && lighting_powered ? 1 : 0;
+    panel.night_artwork = night && inputs.panel_light_switch != 0 && lighting_powered ? 1 : 0;
+    panel.alerts_enabled = inputs.alert_power > 0 && inputs.slew_active == 0 && clock.sim_frozen == 0 ? 1 : 0;
+}
+
+double PanelLightOverlayPicture(double switch_value, double time_of_day) {
+    return switch_value != 0 && time_of_day != 1 ? 0.0 : -1.0;
+}
+
+double TORVIK_CALL PanelLightOverlay(GaugeElement* element) {
+    return PanelLightOverlayPicture(ElementValue(element), Panel().time_of_day);
+}

@@ -1,0 +1,19 @@
+// "GEAR": the gear lever, ground proximity and callouts. The background and the frame of the mouse-area list; the gauge's pictures,
+// areas and logic join them as the gauge is built.
+#include "module/definition_builders.h"
+#include "module/gauge_table.h"
+
+namespace {
+// clang-format off
+constinit StaticElement background = MakeStatic({6144, 0, 0, 0x1, nullptr}, &gear_gauge, nullptr);
+
+GaugeElement* element_list[] = {&background.common, nullptr};
+
+constinit MouseArea mouse_areas[] = {
+    ParentArea(),
+    EndArea(),
+};
+// clang-format on
+}  // namespace
+
+constinit GaugeHeader gear_gauge = MakeGaugeHeader("GEAR", element_list, 45, mouse_areas, nullptr);

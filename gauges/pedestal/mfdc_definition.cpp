@@ -1,0 +1,19 @@
+// "MFDC": the display select panel. The background and the frame of the mouse-area list; the gauge's pictures,
+// areas and logic join them as the gauge is built.
+#include "module/definition_builders.h"
+#include "module/gauge_table.h"
+
+namespace {
+// clang-format off
+constinit StaticElement background = MakeStatic({16896, 0, 0, 0x3, nullptr}, &mfdc_gauge, nullptr);
+
+GaugeElement* element_list[] = {&background.common, nullptr};
+
+constinit MouseArea mouse_areas[] = {
+    ParentArea(),
+    EndArea(),
+};
+// clang-format on
+}  // namespace
+
+constinit GaugeHeader mfdc_gauge = MakeGaugeHeader("MFDC", element_list, 205, mouse_areas, nullptr);

@@ -1,0 +1,14 @@
+// The lighting callbacks many gauges share: day, lit and night pictures chosen by the words the
+// "AP" gauge decides each frame.
+#pragma once
+
+#include "module/records.h"
+
+double TORVIK_CALL LitWhenBacklight(GaugeElement* element);
+double TORVIK_CALL LitWhenNight(GaugeElement* element);
+double TORVIK_CALL NightPicture(GaugeElement* element);
+double TORVIK_CALL DayPicture(GaugeElement* element);
+double TORVIK_CALL OverheadNightArtwork(GaugeElement* element);
+
+// The value of an element's first source variable (offset 0x48 for every kind that has one).
+double ElementValue(const GaugeElement* element);

@@ -1,0 +1,49 @@
+// The POSIX platform: clock, files and window lookup, each deferring to the host's hook when the
+// hosting process provides one.
+#include <sys/stat.h>
+
+#include <ctime>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/posix/host_hooks.h"
+
+namespace platform {
+
+namespace {
+std::string PosixPath(const char* path) {
+    std::string converted = path != nullptr ? path : "";
+    for (char& c : converted) {
+        if (c == '\\') c = '/';
+    }
+    return converted;
+}
+
+// Any non-null pointer serves as the handle of a window the host says exists.
+char g_found_window;
+}  // namespace
+
+uint32_t Milliseconds() {
+    if (auto hook = posix::HostHook<TorvikHostMillisecondsHook>("TorvikHostMilliseconds")) return hook();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms);
+}
+
+bool FileExists(const char* path) {
+    if (path == nullptr) return false;
+    struct stat info {};
+    return stat(PosixPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void* FindTopLevelWindow(const char* title, const char* window_class) {
+    if (auto hook = posix::HostHook<TorvikHostFindWindowHook>("TorvikHostFindWindow")) {
+        return hook(title, window_class) != 0 ? &g_found_window : nullptr;
+    }
+    // Without the simulator there is no window to look for: every lookup succeeds and the sound
+    // device goes to the default output.
+    return &g_found_window;
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// The module-wide words through which the gauges tell one another what they decided.
+//
+// Each word has exactly one storage place, shared by every reader and writer, and starts with the
+// value given here when the module loads. Words that only one gauge uses live with that gauge.
+#pragma once
+
+#include <cstdint>
+
+class AlertSound;
+struct SoundDevice;
+
+struct SoundHandles {
+    SoundDevice* sound_device = nullptr;
+    AlertSound* snd_100 = nullptr;
+    AlertSound* snd_50 = nullptr;
+    AlertSound* snd_40 = nullptr;
+    AlertSound* snd_30 = nullptr;
+    AlertSound* snd_20 = nullptr;
+    AlertSound* snd_10 = nullptr;
+    AlertSound* snd_alt = nullptr;
+    AlertSound* snd_cat = nullptr;
+    AlertSound* snd_atwarn = nullptr;
+    AlertSound* snd_warn = nullptr;
+    AlertSound* snd_pullup = nullptr;
+    AlertSound* snd_terrain = nullptr;
+    AlertSound* snd_too_low_terrain = nullptr;
+    AlertSound* snd_too_low_gear = nullptr;
+    AlertSound* snd_too_low_flap = nullptr;
+    AlertSound* snd_sink_rate = nullptr;
+    AlertSound* snd_gs = nullptr;
+    AlertSound* snd_minimum = nullptr;
+    AlertSound* snd_no_smoke = nullptr;
+    AlertSound* snd_belt_sign = nullptr;
+    AlertSound* snd_spd_brake = nullptr;
+};
+
+struct PanelState {
+    // Lighting, clock and alert gate ("AP" gauge, once per frame).
+    int32_t backlight_on = 0;
+    int32_t night_artwork = 0;
+    int32_t alerts_enabled = 1;
+    double time_of_day = 0;
+    double ap_tick = 0;
+
+    // Autopilot (the mode control panel).
+    double radio_altitude = 0;
+    double mcp_heading = 0;
+    double mcp_altitude = 0;
+    double mcp_vs = 0;
+    int32_t hdg_sel_engaged = 0;
+    int32_t hdg_hold_engaged = 0;
+    int32_t vs_engaged = 0;
+    int32_t alt_hold_engaged = 0;
+    int32_t loc_engaged = 0;
+    int32_t vnav_engaged = 0;
+    int32_t flch_engaged = 0;
+    int32_t vnav_speed = 0;
+    int32_t lnav_mode = 0;
+    double weight_factor = 0;
+    double nav_hold_light_value = 0;
+    double fd_switch_value = 0;
+    int32_t autoland_active = 0;
+    int32_t autoland_stage = 0;
+    int32_t autopilot_disconnect_alert = 0;
+    int32_t autothrottle_disconnect_alert = 0;
+
+    // EFIS control panel.
+    int32_t efis_mode_sel = 2;
+    int32_t efis_range_sel = 1;
+    int32_t mins_baro = 0;
+    double mins_value = 200;
+    int32_t mins_shown = 0;
+    int32_t baro_std = 0;
+
+    // Crew alerting and ground proximity.
+    int32_t crew_warning_active = 0;
+    int32_t crew_caution_active = 0;
+    int32_t gpws_warning = 0;
+    int32_t gpws_gs_alert = 0;
+    int32_t gpws_gs_inhibit = 0;
+    int32_t gpws_flap_inhibit = 0;
+    int32_t gpws_gear_inhibit = 0;
+    int32_t autobrake_selector = 1;
+    int32_t autobrake_state = 0;
+
+    // Engines, systems and displays.
+    double engine_display_tick = 0;
+    double flap_setting_deg = 0;
+    int32_t no_smoking_sign = 0;
+    int32_t seat_belt_sign = 0;
+    int32_t apu_running = 0;
+    double apu_rpm_pct = 0;
+    int32_t apu_selector = 0;
+    int32_t ext_power_primary_lit = 0;
+    int32_t ext_power_secondary_lit = 0;
+    int32_t lower_display_page = 0;
+
+    // Sound handles, filled by the module start and released by the module stop.
+    SoundHandles sounds;
+};
+
+// The one instance, living as long as the module.
+PanelState& Panel();
+
+// Returns every shared word to its start value. The sound handles are kept: they belong to the module
+// start and stop, which own what they point at.
+void ResetPanelState();
