@@ -1,11 +1,17 @@
 // The two exported records: the linkage with its gauge table, and the import table the host fills.
 #include "module/gauge_table.h"
 #include "module/records.h"
+#include "platform/platform.h"
 #include "sound/alert_sound.h"
+#include "state/panel_state.h"
 
 namespace {
-// Module start and stop carry out the start and stop of the alert sounds and nothing else.
-void TORVIK_CALL ModuleInit() { StartAlertSounds(); }
+// Module start and stop carry out the start and stop of the alert sounds. The start also shows the
+// panel state to a reference host that asks for it; the simulator never does.
+void TORVIK_CALL ModuleInit() {
+    platform::ShareStateWithHost(&Panel(), static_cast<uint32_t>(sizeof(PanelState)));
+    StartAlertSounds();
+}
 void TORVIK_CALL ModuleDeinit() { StopAlertSounds(); }
 }  // namespace
 

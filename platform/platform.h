@@ -19,3 +19,11 @@ bool FileExists(const char* path);
 void* FindTopLevelWindow(const char* title, const char* window_class);
 
 }  // namespace platform
+
+namespace platform {
+
+// Hands the reference host a read-only view of the shared panel state, so its timeline can show
+// what the panel decided. A simulator has no such hook and nothing happens.
+void ShareStateWithHost(const void* state, uint32_t size);
+
+}  // namespace platform

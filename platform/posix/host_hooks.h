@@ -28,3 +28,9 @@ Hook HostHook(const char* name) {
 }
 
 }  // namespace platform::posix
+
+extern "C" {
+// Optional, for the reference host only: receives a read-only pointer to the module's PanelState
+// and its size once, at module start.
+using TorvikHostWatchPanelStateHook = void (*)(const void* state, uint32_t size);
+}

@@ -47,3 +47,11 @@ void* FindTopLevelWindow(const char* title, const char* window_class) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void ShareStateWithHost(const void* state, uint32_t size) {
+    if (auto hook = posix::HostHook<TorvikHostWatchPanelStateHook>("TorvikHostWatchPanelState")) hook(state, size);
+}
+
+}  // namespace platform

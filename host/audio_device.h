@@ -1,0 +1,52 @@
+// The reference host's sound card: it implements the module's sound hooks, logs every play request
+// that reaches a buffer, and mixes what plays, in simulated time, into a WAV file of the whole run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torvik_host {
+
+struct SoundPlay {
+    double time_s = 0;     // simulated time of the request
+    std::string file;      // the wave file's path as the module names it
+    int32_t volume = 0;    // as handed to the buffer's volume control
+    bool looping = false;
+};
+
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Whether TorvikHostSoundDevice hands out a device (false: the module runs silent).
+    void SetAvailable(bool available);
+    // Whether buffers are accepted (false: every TorvikHostSoundBuffer is refused).
+    void SetAcceptBuffers(bool accept);
+    // Simulated time, set by the simulator before each frame.
+    void SetTime(double seconds);
+
+    // Labels of the buffers the module created, in order.
+    std::vector<std::string> LoadedBuffers() const;
+    // Every play request that reached a buffer, in order.
+    const std::vector<SoundPlay>& Plays() const;
+    // Plays recorded since the last call (for the timeline).
+    std::vector<SoundPlay> TakeNewPlays();
+
+    // Mixes the run from time 0 to `end_time_s` into a 16-bit PCM WAV file. False on a write error.
+    bool WriteWav(const std::string& path, double end_time_s, std::string* error) const;
+
+    struct Impl;
+
+private:
+    Impl* impl_;
+};
+
+// The device the hooks talk to; null means no device (every alert silent).
+void SetCurrentAudioDevice(AudioDevice* device);
+AudioDevice* CurrentAudioDevice();
+
+}  // namespace torvik_host
