@@ -21,7 +21,13 @@
 #define TORVIK_EXPORT __attribute__((visibility("default")))
 #endif
 
+// On 32-bit targets the records are packed to 4 bytes, the host's layout. A 64-bit build has no
+// byte-exact host to match and keeps natural alignment: packing there would misalign its 8-byte
+// pointers, and reading a misaligned pointer is undefined behaviour.
+#if UINTPTR_MAX == 0xFFFFFFFFu
+#define TORVIK_PACKED_RECORDS 1
 #pragma pack(push, 4)
+#endif
 
 struct GaugeHeader;
 struct GaugeElement;
@@ -324,7 +330,9 @@ struct ImportTableRecord {
     ImportEntry end;    // {0, null}
 };
 
+#if defined(TORVIK_PACKED_RECORDS)
 #pragma pack(pop)
+#endif
 
 // The two exported records.
 extern "C" {

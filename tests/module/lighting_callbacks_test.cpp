@@ -12,6 +12,7 @@ protected:
     void SetUp() override { ResetModuleState(); }
     void TearDown() override { ResetModuleState(); }
     GaugeElement* IconWithValue(double value) {
+        icon_.common.kind = kElementIcon;
         icon_.source.value = value;
         return &icon_.common;
     }
@@ -42,6 +43,34 @@ TEST_F(LightingCallbacks, DayAndNightPicturesAreNeverShownTogether) {
             EXPECT_EQ(night ? lit : day, value) << "the shown picture is the element's value";
         }
     }
+}
+
+TEST_F(LightingCallbacks, ElementValueIsTheFirstSourceOfEveryKind) {
+    NeedleElement needle{};
+    needle.common.kind = kElementNeedle;
+    needle.source.value = 1.5;
+    StringElement text{};
+    text.common.kind = kElementString;
+    text.sources[0].value = 2.5;
+    text.sources[1].value = 99;
+    SliderElement slider{};
+    slider.common.kind = kElementSlider;
+    slider.horizontal_source.value = 3.5;
+    slider.vertical_source.value = 99;
+    MovingImageElement moving{};
+    moving.common.kind = kElementMovingImage;
+    moving.horizontal_source.value = 4.5;
+    SpriteElement sprite{};
+    sprite.common.kind = kElementSprite;
+    sprite.sources[0].variable.value = 5.5;
+    sprite.sources[2].variable.value = 99;
+    StaticElement still{};
+    EXPECT_EQ(ElementValue(&needle.common), 1.5);
+    EXPECT_EQ(ElementValue(&text.common), 2.5);
+    EXPECT_EQ(ElementValue(&slider.common), 3.5);
+    EXPECT_EQ(ElementValue(&moving.common), 4.5);
+    EXPECT_EQ(ElementValue(&sprite.common), 5.5);
+    EXPECT_EQ(ElementValue(&still.common), 0.0) << "a static image has no source";
 }
 
 TEST_F(LightingCallbacks, OverheadNightArtworkIgnoresLightingPower) {
