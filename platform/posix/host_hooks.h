@@ -34,3 +34,10 @@ extern "C" {
 // and its size once, at module start.
 using TorvikHostWatchPanelStateHook = void (*)(const void* state, uint32_t size);
 }
+
+extern "C" {
+// Optional: binds a sound device to the window numbered `window` (the value TorvikHostFindWindow
+// returned for it) at cooperation `level` (1 = normal). Non-zero = accepted. Without this hook every
+// binding is accepted.
+using TorvikHostSoundCooperateHook = int32_t (*)(void* device, int32_t window, uint32_t level);
+}

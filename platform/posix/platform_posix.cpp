@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/posix/host_hooks.h"
+#include "platform/posix/window_handle.h"
 
 namespace platform {
 
@@ -19,8 +21,12 @@ std::string PosixPath(const char* path) {
     return converted;
 }
 
-// Any non-null pointer serves as the handle of a window the host says exists.
-char g_found_window;
+// A window's handle points at the number the host gave it; the numbers live as long as the process,
+// so a handle stays valid wherever the module keeps it.
+const int32_t* WindowHandle(int32_t number) {
+    static std::map<int32_t, int32_t> windows;
+    return &windows.emplace(number, number).first->second;
+}
 }  // namespace
 
 uint32_t Milliseconds() {
@@ -39,12 +45,17 @@ bool FileExists(const char* path) {
 
 void* FindTopLevelWindow(const char* title, const char* window_class) {
     if (auto hook = posix::HostHook<TorvikHostFindWindowHook>("TorvikHostFindWindow")) {
-        return hook(title, window_class) != 0 ? &g_found_window : nullptr;
+        const int32_t number = hook(title, window_class);
+        return number != 0 ? const_cast<int32_t*>(WindowHandle(number)) : nullptr;
     }
     // Without the simulator there is no window to look for: every lookup succeeds and the sound
     // device goes to the default output.
-    return &g_found_window;
+    return const_cast<int32_t*>(WindowHandle(1));
 }
+
+namespace posix {
+int32_t WindowNumber(const void* window) { return window != nullptr ? *static_cast<const int32_t*>(window) : 0; }
+}  // namespace posix
 
 }  // namespace platform
 

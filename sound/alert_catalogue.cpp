@@ -1,0 +1,51 @@
+#include "sound/alert_catalogue.h"
+
+// clang-format off
+const AlertSoundFile kAlertSoundCatalogue[kAlertSoundCount] = {
+    {&SoundHandles::snd_100,             "gauges\\TORVIK\\TK_100.wav"},
+    {&SoundHandles::snd_50,              "gauges\\TORVIK\\TK_50.wav"},
+    {&SoundHandles::snd_40,              "gauges\\TORVIK\\TK_40.wav"},
+    {&SoundHandles::snd_30,              "gauges\\TORVIK\\TK_30.wav"},
+    {&SoundHandles::snd_20,              "gauges\\TORVIK\\TK_20.wav"},
+    {&SoundHandles::snd_10,              "gauges\\TORVIK\\TK_10.wav"},
+    {&SoundHandles::snd_alt,             "gauges\\TORVIK\\TK_ALT.wav"},
+    {&SoundHandles::snd_cat,             "gauges\\TORVIK\\TK_CAT.wav"},
+    {&SoundHandles::snd_atwarn,          "gauges\\TORVIK\\TK_ATWARN.wav"},
+    {&SoundHandles::snd_warn,            "gauges\\TORVIK\\TK_WARN.wav"},
+    {&SoundHandles::snd_pullup,          "gauges\\TORVIK\\TK_pullup.wav"},
+    {&SoundHandles::snd_terrain,         "gauges\\TORVIK\\TK_terrain.wav"},
+    {&SoundHandles::snd_too_low_terrain, "gauges\\TORVIK\\TK_too_low_terrain.wav"},
+    {&SoundHandles::snd_too_low_gear,    "gauges\\TORVIK\\TK_too_low_gear.wav"},
+    {&SoundHandles::snd_too_low_flap,    "gauges\\TORVIK\\TK_too_low_flap.wav"},
+    {&SoundHandles::snd_sink_rate,       "gauges\\TORVIK\\TK_sink_rate.wav"},
+    {&SoundHandles::snd_gs,              "gauges\\TORVIK\\TK_gs.wav"},
+    {&SoundHandles::snd_minimum,         "gauges\\TORVIK\\TK_minimum.wav"},
+    {&SoundHandles::snd_no_smoke,        "gauges\\TORVIK\\TK_no_smoke.wav"},
+    {&SoundHandles::snd_belt_sign,       "gauges\\TORVIK\\TK_belt_sign.wav"},
+    {&SoundHandles::snd_spd_brake,       "gauges\\TORVIK\\TK_spd_brake.wav"},
+};
+
+AlertSound* SoundHandles::* const kAlertSoundDestroyOrder[kAlertSoundCount] = {
+    &SoundHandles::snd_100,
+    &SoundHandles::snd_50,
+    &SoundHandles::snd_40,
+    &SoundHandles::snd_30,
+    &SoundHandles::snd_20,
+    &SoundHandles::snd_10,
+    &SoundHandles::snd_alt,
+    &SoundHandles::snd_atwarn,
+    &SoundHandles::snd_warn,
+    &SoundHandles::snd_cat,
+    &SoundHandles::snd_pullup,
+    &SoundHandles::snd_terrain,
+    &SoundHandles::snd_too_low_terrain,
+    &SoundHandles::snd_too_low_gear,
+    &SoundHandles::snd_too_low_flap,
+    &SoundHandles::snd_sink_rate,
+    &SoundHandles::snd_gs,
+    &SoundHandles::snd_minimum,
+    &SoundHandles::snd_no_smoke,
+    &SoundHandles::snd_belt_sign,
+    &SoundHandles::snd_spd_brake,
+};
+// clang-format on

@@ -1,0 +1,28 @@
+// Module start and stop for the aural alerts.
+#include "platform/platform.h"
+#include "sound/alert_catalogue.h"
+#include "sound/alert_sound.h"
+#include "sound/sound_device.h"
+#include "sound/sound_objects.h"
+#include "state/panel_state.h"
+
+void StartAlertSounds() {
+    CreateSoundDevice();
+    SoundHandles& sounds = Panel().sounds;
+    for (const AlertSoundFile& entry : kAlertSoundCatalogue) sounds.*entry.slot = LoadSound(entry.file);
+}
+
+void StopAlertSounds() {
+    SoundHandles& sounds = Panel().sounds;
+    for (AlertSound* SoundHandles::*slot : kAlertSoundDestroyOrder) {
+        if (sounds.*slot == nullptr) continue;
+        DestroySound(sounds.*slot);
+        // A destroyed sound leaves no pointer behind: a second stop, or a play after the stop,
+        // finds an empty slot instead of freed memory.
+        sounds.*slot = nullptr;
+    }
+    if (sounds.sound_device != nullptr) {
+        platform::ReleaseSoundDevice(sounds.sound_device);
+        sounds.sound_device = nullptr;
+    }
+}
