@@ -2,12 +2,73 @@
 
 #include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_variables.h"
+#include "gauges/autopilot/autoland.h"
+#include "gauges/autopilot/command_word.h"
 #include "gauges/autopilot/lighting_clock.h"
+#include "gauges/autopilot/mode_step.h"
+#include "gauges/autopilot/radio_altitude.h"
+#include "gauges/autopilot/window_follow.h"
+#include "module/effects.h"
 #include "module/gauge_protocol.h"
 #include "module/host_services.h"
 #include "state/panel_state.h"
 
 namespace {
+WindowFollowInputs WindowFollowReadings() {
+    WindowFollowInputs inputs;
+    inputs.target_altitude_ft = ap_variables.target_altitude_ft.value;
+    inputs.altitude_hold = ap_variables.altitude_hold.value;
+    inputs.selected_heading_deg = ap_variables.selected_heading_deg.value;
+    return inputs;
+}
+
+RadioAltitudeInputs RadioAltitudeReadings() {
+    RadioAltitudeInputs inputs;
+    inputs.aircraft_altitude_m = ap_variables.aircraft_altitude_m.value;
+    inputs.ground_altitude = ap_variables.ground_altitude.value;
+    return inputs;
+}
+
+ModeStepInputs ModeStepReadings() {
+    ModeStepInputs inputs;
+    inputs.altitude_hold = ap_variables.altitude_hold.value;
+    inputs.on_ground = ap_variables.on_ground.value;
+    inputs.autothrottle_active = ap_variables.autothrottle_active.value;
+    inputs.target_airspeed_kt = ap_variables.target_airspeed_kt.value;
+    inputs.weight = ap_variables.weight.value;
+    inputs.present_altitude_ft = ap_variables.present_altitude_ft.value;
+    inputs.target_altitude_ft = ap_variables.target_altitude_ft.value;
+    inputs.airspeed_kt = ap_variables.airspeed_kt.value;
+    inputs.descent_speed_ms = ap_variables.speed_ms.value;
+    inputs.approach_hold = ap_variables.approach_hold.value;
+    inputs.nav_source_flag = ap_variables.nav_source_flag.value;
+    return inputs;
+}
+
+AutolandInputs AutolandReadings() {
+    AutolandInputs inputs;
+    inputs.autopilot_engaged = ap_variables.autopilot_engaged.value;
+    inputs.approach_hold = ap_variables.approach_hold.value;
+    inputs.airspeed_hold = ap_variables.airspeed_hold.value;
+    inputs.airspeed_kt = ap_variables.airspeed_kt.value;
+    inputs.on_ground = ap_variables.on_ground.value;
+    inputs.present_heading_deg = ap_variables.present_heading_deg.value;
+    inputs.course_rad = ap_variables.course_rad.value;
+    inputs.autoland_limit = ap_variables.autoland_limit.value;
+    inputs.deviation_narrow = ap_variables.deviation_narrow.value;
+    inputs.deviation_wide = ap_variables.deviation_wide.value;
+    inputs.trim = ap_variables.trim.value;
+    inputs.flap_position = ap_variables.flap_position.value;
+    return inputs;
+}
+
+CommandWordInputs CommandWordReadings() {
+    CommandWordInputs inputs;
+    inputs.command_word = ap_variables.command_word.value;
+    inputs.autothrottle_active = ap_variables.autothrottle_active.value;
+    return inputs;
+}
+
 void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
     // A failed evaluation leaves each number as it was: the time of day and the zulu time keep their
     // last values, the slew state counts as not slewing.
@@ -28,6 +89,14 @@ void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     if (!RefreshGaugeVariables(service, ap_variable_order)) return;
     PanelState& panel = Panel();
     AutopilotState& autopilot = Autopilot();
+    EventSink& events = HostEvents();
     panel.ap_tick = ap_variables.tick_counter.value;
+    const WindowFollowInputs window_follow = WindowFollowReadings();
+    AltitudeWindowFollow(panel, window_follow);
+    HeadingWindowFollow(panel, window_follow);
+    RadioAltitudeStep(panel, RadioAltitudeReadings());
+    ModeStep(panel, autopilot.modes, ModeStepReadings(), events);
+    AutolandStep(panel, autopilot.autoland, AutolandReadings(), events);
     RunLightingClockStep(panel, autopilot.lighting_clock);
+    CommandWordStep(panel, autopilot.modes, autopilot.command_word, CommandWordReadings(), events);
 }

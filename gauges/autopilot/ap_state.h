@@ -3,10 +3,26 @@
 
 #include <cstdint>
 
+#include "gauges/autopilot/autoland.h"
+#include "gauges/autopilot/bank_limit.h"
+#include "gauges/autopilot/command_word.h"
+#include "gauges/autopilot/disconnect_alerts.h"
+#include "gauges/autopilot/knobs.h"
 #include "gauges/autopilot/lighting_clock.h"
+#include "gauges/autopilot/mode_lights.h"
+#include "gauges/autopilot/mode_state.h"
+#include "gauges/autopilot/speed_mode.h"
 
 struct AutopilotState {
     LightingClockState lighting_clock;
+    ModeState modes;
+    CommandWordState command_word;
+    AutolandState autoland;
+    SpeedModeState speed_mode;
+    KnobState knobs;
+    BankLimitState bank_limit;
+    ModeLightState mode_lights;
+    DisconnectAlertState disconnect_alerts;
 };
 
 AutopilotState& Autopilot();

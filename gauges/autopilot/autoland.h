@@ -1,0 +1,53 @@
+// The automatic landing: once per approach the entry test decides whether it may take place, then
+// ten stages walk it down to the runway, one stage at most per frame.
+#pragma once
+
+#include <cstdint>
+
+class EventSink;
+struct PanelState;
+
+enum class AutolandStage : int32_t {
+    kArmed = 0,
+    kApproachSpeedSet = 1,
+    kBelow1100Ft = 2,
+    kBelow300Ft = 3,
+    kBelow110Ft = 4,
+    kFirstFlareTrim = 5,
+    kSecondFlareTrim = 6,
+    kThirdFlareTrim = 7,
+    kRollout = 8,
+    kAutopilotOff = 9,
+};
+
+enum class AutolandCheck : int32_t {
+    kNotEvaluated = 0,
+    kNotArmed = 2,  // evaluated, and the sequence armed or the deviations were too large
+    kRejected = 3,
+};
+
+struct AutolandState {
+    AutolandCheck autoland_check = AutolandCheck::kNotEvaluated;
+    uint32_t autoland_trim_value = 0;  // running value of the last flare trim ramp
+};
+
+struct AutolandInputs {
+    double autopilot_engaged = 0;    // 0x67
+    double approach_hold = 0;        // 0x70
+    double airspeed_hold = 0;        // 0x73
+    double airspeed_kt = 0;          // 0x3d
+    double on_ground = 0;            // 0x3c
+    double present_heading_deg = 0;  // 0x54
+    double course_rad = 0;           // 0x342
+    double autoland_limit = 0;       // 0x157
+    double deviation_narrow = 0;     // 0x29
+    double deviation_wide = 0;       // 0x28
+    double trim = 0;                 // 0x13e
+    double flap_position = 0;        // 0x149, x 30/16384 gives degrees
+};
+
+void AutolandStep(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events);
+
+// x: what a heavier aircraft adds to each approach speed, 0 at factor 37 up to 15 at 136.
+int32_t AutolandSpeedIncrement(double weight_factor);
+double FlapAngleDeg(double flap_position);

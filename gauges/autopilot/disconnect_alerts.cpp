@@ -1,0 +1,62 @@
+#include "gauges/autopilot/disconnect_alerts.h"
+
+#include "gauges/autopilot/ap_events.h"
+#include "gauges/autopilot/tick_alert.h"
+#include "module/effects.h"
+#include "state/panel_state.h"
+
+using namespace ap_event;
+
+double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged) {
+    if (autopilot_engaged != 0) {
+        state.ap_engaged_seen = 1;
+    } else if (state.ap_engaged_seen != 0) {
+        state.ap_engaged_seen = 0;
+        RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    }
+    ExpireTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    return autopilot_engaged != 0 ? 1 : -1;
+}
+
+double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double switch_position, SoundSink& sounds) {
+    double picture = -1;
+    if (switch_position == 0) {
+        picture = 0;
+        if (state.at_arm_latched != 0) {
+            state.at_arm_latched = 0;
+            if (panel.alerts_enabled != 0) sounds.Play(panel.sounds.snd_atwarn, kAtWarnVolume, 0);
+        }
+        if (state.at_arm_seen != 0) {
+            state.at_arm_seen = 0;
+            RaiseTickAlert(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
+        }
+    } else if (switch_position == 1) {
+        picture = 1;
+        state.at_arm_latched = 1;
+        state.at_arm_seen = 1;
+    } else {
+        // Between positions: the warning sound is off, the alert still rises at OFF.
+        state.at_arm_latched = 0;
+        state.at_arm_seen = 1;
+    }
+    ExpireTickAlert(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
+    // At night the night picture of the switch shows instead.
+    return panel.night_artwork != 0 ? -1 : picture;
+}
+
+void ApPush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {
+    // While the disconnect alert shows, the buttons do nothing.
+    if (panel.autopilot_disconnect_alert != 0) return;
+    if (autopilot_engaged == 0) {
+        events.Send(kAutopilotEngage, 1);
+    } else {
+        events.Send(kAutopilotEngage, 0);
+        RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    }
+}
+
+void ApDisengagePush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {
+    if (panel.autopilot_disconnect_alert != 0 || autopilot_engaged == 0) return;
+    events.Send(kAutopilotEngage, 0);
+    RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+}

@@ -1,0 +1,15 @@
+#include "gauges/autopilot/radio_altitude.h"
+
+#include "state/panel_state.h"
+
+namespace {
+constexpr double kMetresPerGroundUnit = 0.00390625;  // 1/256 m
+constexpr double kFeetPerMetre = 3.2804;
+// The aircraft's reference point sits this far above its wheels.
+constexpr double kGearHeightFt = 19;
+}  // namespace
+
+void RadioAltitudeStep(PanelState& panel, const RadioAltitudeInputs& inputs) {
+    panel.radio_altitude =
+        (inputs.aircraft_altitude_m - inputs.ground_altitude * kMetresPerGroundUnit) * kFeetPerMetre - kGearHeightFt;
+}

@@ -1,0 +1,12 @@
+// The height above the ground that the autopilot, the ground-proximity logic, the flight display
+// and the overhead signs all use.
+#pragma once
+
+struct PanelState;
+
+struct RadioAltitudeInputs {
+    double aircraft_altitude_m = 0;  // 0x49
+    double ground_altitude = 0;      // 0x2, in 1/256 m
+};
+
+void RadioAltitudeStep(PanelState& panel, const RadioAltitudeInputs& inputs);
