@@ -1,27 +1,232 @@
-// Placeholder until the sound layer lands: a device that accepts nothing.
+// The reference host's sound card. Each buffer keeps a copy of its PCM and the times it played, in
+// simulated time; the mix is made from those at the end of the run, so it does not depend on how
+// fast the frames ran.
+//
+// Playback follows the sound card the module was written for: a buffer that is not playing starts
+// from its beginning; a request while it plays changes nothing; a sound played once runs to its end
+// and then stands at its beginning again; a looping sound runs until its buffer is released.
 #include "host/audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <limits>
 
 namespace torvik_host {
 
+namespace {
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+struct Playback {
+    double start_s = 0;
+    double end_s = 0;  // kForever while a looping sound has not been released
+    bool looping = false;
+};
+
+struct VolumeChange {
+    double time_s = 0;
+    int32_t volume = 0;
+};
+}  // namespace
+
+struct HostBuffer {
+    AudioDevice::Impl* owner = nullptr;
+    std::string label;
+    uint16_t channels = 1;
+    uint32_t samples_per_second = 0;
+    std::vector<int16_t> pcm;  // interleaved
+    int32_t volume = 0;        // as last set; 0 = full volume until the module sets one
+    std::vector<VolumeChange> volume_changes;
+    std::vector<Playback> playbacks;
+    bool released = false;
+
+    double DurationSeconds() const {
+        if (samples_per_second == 0 || channels == 0) return 0;
+        return static_cast<double>(pcm.size() / channels) / samples_per_second;
+    }
+    bool PlayingAt(double time_s) const { return !playbacks.empty() && time_s < playbacks.back().end_s; }
+};
+
 struct AudioDevice::Impl {
+    bool available = true;
+    bool accept_buffers = true;
+    bool device_open = false;
+    double now_s = 0;
+    std::deque<HostBuffer> buffers;  // a deque: the handles the module holds stay valid
     std::vector<SoundPlay> plays;
+    size_t plays_taken = 0;
 };
 
 namespace {
 AudioDevice* g_current = nullptr;
+
+void PutLittle(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
+
+// The gain in force at `time_s`: the last change at or before it.
+int32_t VolumeAt(const HostBuffer& buffer, double time_s, int32_t before_any) {
+    int32_t volume = before_any;
+    for (const VolumeChange& change : buffer.volume_changes) {
+        if (change.time_s > time_s) break;
+        volume = change.volume;
+    }
+    return volume;
+}
+}  // namespace
 
 AudioDevice::AudioDevice() : impl_(new Impl) {}
 AudioDevice::~AudioDevice() { delete impl_; }
-void AudioDevice::SetAvailable(bool) {}
-void AudioDevice::SetAcceptBuffers(bool) {}
-void AudioDevice::SetTime(double) {}
-std::vector<std::string> AudioDevice::LoadedBuffers() const { return {}; }
+
+void AudioDevice::SetAvailable(bool available) { impl_->available = available; }
+void AudioDevice::SetAcceptBuffers(bool accept) { impl_->accept_buffers = accept; }
+void AudioDevice::SetTime(double seconds) { impl_->now_s = seconds; }
+
+std::vector<std::string> AudioDevice::LoadedBuffers() const {
+    std::vector<std::string> labels;
+    for (const HostBuffer& buffer : impl_->buffers) labels.push_back(buffer.label);
+    return labels;
+}
+
 const std::vector<SoundPlay>& AudioDevice::Plays() const { return impl_->plays; }
-std::vector<SoundPlay> AudioDevice::TakeNewPlays() { return {}; }
-bool AudioDevice::WriteWav(const std::string&, double, std::string* error) const {
-    if (error) *error = "sound is not built yet";
-    return false;
+
+std::vector<SoundPlay> AudioDevice::TakeNewPlays() {
+    std::vector<SoundPlay> fresh(impl_->plays.begin() + static_cast<std::ptrdiff_t>(impl_->plays_taken),
+                                 impl_->plays.end());
+    impl_->plays_taken = impl_->plays.size();
+    return fresh;
+}
+
+double AudioDevice::Gain(int32_t volume) {
+    if (volume >= 100) return 1.0;
+    if (volume > 0) return volume / 100.0;
+    if (volume <= -10000) return 0.0;
+    return std::pow(10.0, volume / 2000.0);
+}
+
+void* AudioDevice::OpenDevice() {
+    if (!impl_->available) return nullptr;
+    impl_->device_open = true;
+    return this;
+}
+
+void AudioDevice::ReleaseDevice() { impl_->device_open = false; }
+
+void* AudioDevice::CreateBuffer(const char* label, uint16_t channels, uint32_t samples_per_second, const void* pcm16,
+                                uint32_t bytes) {
+    if (!impl_->accept_buffers || channels == 0 || samples_per_second == 0 || (pcm16 == nullptr && bytes != 0)) {
+        return nullptr;
+    }
+    HostBuffer buffer;
+    buffer.owner = impl_;
+    buffer.label = label != nullptr ? label : "";
+    buffer.channels = channels;
+    buffer.samples_per_second = samples_per_second;
+    buffer.pcm.resize(bytes / 2);
+    const auto* in = static_cast<const uint8_t*>(pcm16);
+    for (size_t i = 0; i < buffer.pcm.size(); ++i) {
+        buffer.pcm[i] = static_cast<int16_t>(static_cast<uint16_t>(in[2 * i] | in[2 * i + 1] << 8));
+    }
+    impl_->buffers.push_back(std::move(buffer));
+    return &impl_->buffers.back();
+}
+
+void AudioDevice::SetBufferVolume(void* handle, int32_t volume) {
+    auto* buffer = static_cast<HostBuffer*>(handle);
+    if (buffer == nullptr || buffer->released) return;
+    buffer->volume = volume;
+    buffer->volume_changes.push_back({buffer->owner->now_s, volume});
+}
+
+void AudioDevice::PlayBuffer(void* handle, bool looping) {
+    auto* buffer = static_cast<HostBuffer*>(handle);
+    if (buffer == nullptr || buffer->released) return;
+    const double now = buffer->owner->now_s;
+    buffer->owner->plays.push_back({now, buffer->label, buffer->volume, looping});
+    if (buffer->PlayingAt(now)) return;
+    const double end = looping ? kForever : now + buffer->DurationSeconds();
+    buffer->playbacks.push_back({now, end, looping});
+}
+
+void AudioDevice::ReleaseBuffer(void* handle) {
+    auto* buffer = static_cast<HostBuffer*>(handle);
+    if (buffer == nullptr || buffer->released) return;
+    // A released buffer stops where it is.
+    const double now = buffer->owner->now_s;
+    if (buffer->PlayingAt(now)) buffer->playbacks.back().end_s = now;
+    buffer->released = true;
+}
+
+std::vector<int16_t> AudioDevice::Mix(double end_time_s) const {
+    const double rate = kMixSamplesPerSecond;
+    const size_t frames = end_time_s > 0 ? static_cast<size_t>(std::ceil(end_time_s * rate)) : 0;
+    std::vector<double> mix(frames * kMixChannels, 0.0);
+    for (const HostBuffer& buffer : impl_->buffers) {
+        const size_t source_frames = buffer.pcm.size() / buffer.channels;
+        if (source_frames == 0) continue;
+        for (const Playback& playback : buffer.playbacks) {
+            const auto first = static_cast<size_t>(std::llround(playback.start_s * rate));
+            const double end_s = std::min(playback.end_s, end_time_s);
+            const size_t last = std::min(frames, static_cast<size_t>(std::llround(std::max(end_s, 0.0) * rate)));
+            for (size_t frame = first; frame < last; ++frame) {
+                // The source position of this output frame, read by linear interpolation.
+                const double position = static_cast<double>(frame - first) * buffer.samples_per_second / rate;
+                auto index = static_cast<size_t>(position);
+                if (!playback.looping && index >= source_frames) break;
+                index %= source_frames;
+                const size_t next = playback.looping ? (index + 1) % source_frames : std::min(index + 1, source_frames - 1);
+                const double fraction = position - std::floor(position);
+                const double gain = Gain(VolumeAt(buffer, frame / rate, 0));
+                for (unsigned channel = 0; channel < kMixChannels; ++channel) {
+                    const unsigned from = buffer.channels == 1 ? 0 : std::min<unsigned>(channel, buffer.channels - 1u);
+                    const double a = buffer.pcm[index * buffer.channels + from];
+                    const double b = buffer.pcm[next * buffer.channels + from];
+                    mix[frame * kMixChannels + channel] += gain * (a + (b - a) * fraction);
+                }
+            }
+        }
+    }
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        const double clipped = std::clamp(std::round(mix[i]), -32768.0, 32767.0);
+        out[i] = static_cast<int16_t>(clipped);
+    }
+    return out;
+}
+
+bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::string* error) const {
+    const std::vector<int16_t> samples = Mix(end_time_s);
+    const uint64_t data_bytes = samples.size() * 2;
+    if (data_bytes > UINT32_MAX - 36) {
+        if (error) *error = "the run is too long for one WAV file";
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    out.write("RIFF", 4);
+    PutLittle(out, static_cast<uint32_t>(36 + data_bytes), 4);
+    out.write("WAVEfmt ", 8);
+    PutLittle(out, 16, 4);
+    PutLittle(out, 1, 2);
+    PutLittle(out, kMixChannels, 2);
+    PutLittle(out, kMixSamplesPerSecond, 4);
+    PutLittle(out, kMixSamplesPerSecond * kMixChannels * 2, 4);
+    PutLittle(out, kMixChannels * 2, 2);
+    PutLittle(out, 16, 2);
+    out.write("data", 4);
+    PutLittle(out, static_cast<uint32_t>(data_bytes), 4);
+    for (int16_t sample : samples) PutLittle(out, static_cast<uint16_t>(sample), 2);
+    out.flush();
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 void SetCurrentAudioDevice(AudioDevice* device) { g_current = device; }

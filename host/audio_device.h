@@ -39,6 +39,26 @@ public:
     // Mixes the run from time 0 to `end_time_s` into a 16-bit PCM WAV file. False on a write error.
     bool WriteWav(const std::string& path, double end_time_s, std::string* error) const;
 
+    // The mix itself: interleaved stereo at kMixSamplesPerSecond, from time 0 to `end_time_s`.
+    static constexpr uint32_t kMixSamplesPerSecond = 22050;
+    static constexpr uint16_t kMixChannels = 2;
+    std::vector<int16_t> Mix(double end_time_s) const;
+
+    // The loudness of a buffer volume value, as a factor on the samples' amplitude: 1 to 100 are a
+    // percentage of full scale, above 100 is full scale, and 0 and below are an attenuation in
+    // hundredths of a decibel as DirectSound counts it (-10000 and below: silent).
+    static double Gain(int32_t volume);
+
+    // What the sound hooks do, on behalf of the module. Buffers are opaque handles that know their
+    // device, so a buffer is always played and released on the device that made it.
+    void* OpenDevice();
+    void ReleaseDevice();
+    void* CreateBuffer(const char* label, uint16_t channels, uint32_t samples_per_second, const void* pcm16,
+                       uint32_t bytes);
+    static void SetBufferVolume(void* buffer, int32_t volume);
+    static void PlayBuffer(void* buffer, bool looping);
+    static void ReleaseBuffer(void* buffer);
+
     struct Impl;
 
 private:
