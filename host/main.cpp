@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "host/cli.h"
+
+int main(int argc, char** argv) { return torvik_host::RunCommandLine(argc, argv); }

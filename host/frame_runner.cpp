@@ -1,0 +1,316 @@
+#include "host/frame_runner.h"
+
+#include <cmath>
+#include <cstring>
+#include <fmt/format.h>
+#include <set>
+
+#include "host/simulator.h"
+
+namespace torvik_host {
+
+namespace {
+// Bounds that only a malformed definition could reach: a tree, a next list or an area list that
+// never ends is reported as a fault instead of being followed for ever.
+constexpr size_t kMaximumElements = 4096;
+constexpr size_t kMaximumNextList = 256;
+constexpr size_t kMaximumAreas = 1024;
+constexpr uint32_t kMaximumTextLength = 1024;
+// Bytes after each string's buffer that the module must never touch.
+constexpr size_t kGuardBytes = 16;
+constexpr unsigned char kGuardByte = 0xA5;
+constexpr uint32_t kClickFlags = kMouseClick;
+
+void Refresh(ModuleVar& variable, const Simulator& simulator) {
+    if (variable.id == 0) return;
+    variable.previous_value = variable.value;
+    variable.value = simulator.Variable(variable.id);
+}
+
+double ValueOf(ElementCallback callback, GaugeElement* element, const ModuleVar& source) {
+    return callback != nullptr ? callback(element) : source.value;
+}
+
+int PictureOf(double result, uint32_t picture_count) {
+    // -1 (any negative result) hides the icon; an index at or beyond the count shows the last picture.
+    if (!(result >= 0)) return -1;
+    if (picture_count == 0) return 0;
+    const double last = static_cast<double>(picture_count - 1);
+    return static_cast<int>(result >= last ? last : std::trunc(result));
+}
+}  // namespace
+
+const char* ElementKindName(uint32_t kind) {
+    switch (kind) {
+        case kElementStatic: return "static";
+        case kElementNeedle: return "needle";
+        case kElementString: return "string";
+        case kElementSlider: return "slider";
+        case kElementIcon: return "icon";
+        case kElementMovingImage: return "moving image";
+        case kElementSprite: return "sprite";
+        default: return "unknown";
+    }
+}
+
+struct FrameRunner::Gauge {
+    GaugeHeader* header = nullptr;
+    std::string name;
+    std::vector<GaugeElement*> order;
+    std::vector<int> depth;
+    std::vector<std::vector<unsigned char>> text_buffers;  // per position; empty for non-strings
+    std::vector<const MouseArea*> child_areas;
+    std::set<size_t> faulted;  // positions already reported
+};
+
+FrameRunner::FrameRunner(const std::vector<GaugeHeader*>& gauges, Simulator& simulator) : simulator_(simulator) {
+    for (GaugeHeader* header : gauges) {
+        auto gauge = std::make_unique<Gauge>();
+        gauge->header = header;
+        gauge->name = header->name;
+
+        // Tree order: the element list's roots, each element followed depth-first by its next list.
+        std::set<const GaugeElement*> seen;
+        bool overflow = false;
+        auto visit = [&](auto&& self, GaugeElement* element, int depth) -> void {
+            if (element == nullptr || overflow) return;
+            if (!seen.insert(element).second) {
+                Fault(fmt::format("{}: an element appears twice in the tree; drawn once", gauge->name));
+                return;
+            }
+            if (gauge->order.size() == kMaximumElements) {
+                overflow = true;
+                Fault(fmt::format("{}: more than {} elements; the rest are not drawn", gauge->name, kMaximumElements));
+                return;
+            }
+            gauge->order.push_back(element);
+            gauge->depth.push_back(depth);
+            if (element->next_list == nullptr) return;
+            for (size_t i = 0; element->next_list[i] != nullptr; ++i) {
+                if (i == kMaximumNextList) {
+                    Fault(fmt::format("{}: a next list with no end", gauge->name));
+                    break;
+                }
+                self(self, element->next_list[i], depth + 1);
+            }
+        };
+        if (header->element_list != nullptr) {
+            for (size_t i = 0; header->element_list[i] != nullptr; ++i) {
+                if (i == kMaximumNextList) {
+                    Fault(fmt::format("{}: an element list with no end", gauge->name));
+                    break;
+                }
+                visit(visit, header->element_list[i], 0);
+            }
+        }
+
+        gauge->text_buffers.resize(gauge->order.size());
+        for (size_t i = 0; i < gauge->order.size(); ++i) {
+            if (gauge->order[i]->kind != kElementString) continue;
+            const auto* text = reinterpret_cast<const StringElement*>(gauge->order[i]);
+            if (text->maximum_length > kMaximumTextLength) {
+                Fault(fmt::format("{} #{}: a maximum length of {} characters; the string is not drawn", gauge->name,
+                                  i + 1, text->maximum_length));
+                continue;
+            }
+            gauge->text_buffers[i].resize(text->maximum_length + 1 + kGuardBytes);
+        }
+
+        if (const MouseArea* area = header->mouse_areas) {
+            for (size_t i = 0;; ++i) {
+                if (i == kMaximumAreas) {
+                    Fault(fmt::format("{}: the mouse-area list has no end record", gauge->name));
+                    break;
+                }
+                if (area[i].type == kMouseEnd) break;
+                if (area[i].type == kMouseChild) {
+                    gauge->child_areas.push_back(&area[i]);
+                } else if (area[i].type != kMouseParent) {
+                    Fault(fmt::format("{}: mouse area {} has type {}; the list is read no further", gauge->name, i,
+                                      area[i].type));
+                    break;
+                }
+            }
+        }
+
+        GaugeFrameView view;
+        view.name = gauge->name;
+        for (size_t i = 0; i < gauge->order.size(); ++i) {
+            ElementView element;
+            element.element = gauge->order[i];
+            element.index = static_cast<int>(i + 1);
+            element.depth = gauge->depth[i];
+            element.kind = gauge->order[i]->kind;
+            element.bitmap = gauge->order[i]->bitmap;
+            view.elements.push_back(element);
+        }
+        views_.push_back(std::move(view));
+        gauges_.push_back(std::move(gauge));
+    }
+}
+
+FrameRunner::~FrameRunner() {
+    // The buffers go with the runner: leave no pointer to them in the module's records.
+    for (auto& gauge : gauges_) {
+        for (size_t i = 0; i < gauge->order.size(); ++i) {
+            if (!gauge->text_buffers[i].empty()) reinterpret_cast<StringElement*>(gauge->order[i])->text_buffer = nullptr;
+        }
+    }
+}
+
+void FrameRunner::Install() {
+    for (auto& gauge : gauges_) {
+        if (gauge->header->gauge_callback != nullptr) gauge->header->gauge_callback(gauge->header, kServiceInstall, 0);
+    }
+}
+
+void FrameRunner::RunFrame() {
+    for (size_t g = 0; g < gauges_.size(); ++g) {
+        Gauge& gauge = *gauges_[g];
+        if (gauge.header->gauge_callback != nullptr) gauge.header->gauge_callback(gauge.header, kServicePreDraw, 0);
+        int drawn = 0;
+        for (size_t i = 0; i < gauge.order.size(); ++i) {
+            DrawElement(gauge, views_[g].elements[i], i);
+            if (views_[g].elements[i].drawn) ++drawn;
+        }
+        views_[g].drawn = drawn;
+    }
+}
+
+void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position) {
+    GaugeElement* element = gauge.order[position];
+    shown.values = {};
+    shown.text.clear();
+    shown.picture = 0;
+
+    switch (element->kind) {
+        case kElementNeedle: {
+            auto* needle = reinterpret_cast<NeedleElement*>(element);
+            Refresh(needle->source, simulator_);
+            shown.values[0] = ValueOf(needle->callback, element, needle->source);
+            break;
+        }
+        case kElementString: {
+            auto* text = reinterpret_cast<StringElement*>(element);
+            for (ModuleVar& source : text->sources) Refresh(source, simulator_);
+            std::vector<unsigned char>& buffer = gauge.text_buffers[position];
+            if (buffer.empty()) break;
+            const size_t size = text->maximum_length + 1;
+            std::memset(buffer.data(), 0, size);
+            std::memset(buffer.data() + size, kGuardByte, kGuardBytes);
+            text->text_buffer = reinterpret_cast<char*>(buffer.data());
+            if (text->callback != nullptr) shown.values[0] = text->callback(element);
+            bool overrun = false;
+            for (size_t i = size; i < size + kGuardBytes; ++i) overrun |= buffer[i] != kGuardByte;
+            const void* end = std::memchr(buffer.data(), 0, size);
+            const size_t length = end != nullptr ? static_cast<const unsigned char*>(end) - buffer.data() : size - 1;
+            shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);
+            if ((overrun || end == nullptr) && gauge.faulted.insert(position).second) {
+                Fault(fmt::format("{} #{}: the string callback wrote {} its {}-byte text buffer (maximum length {})",
+                                  gauge.name, position + 1, overrun ? "past the end of" : "no terminating zero into",
+                                  size, text->maximum_length));
+            }
+            break;
+        }
+        case kElementSlider: {
+            auto* slider = reinterpret_cast<SliderElement*>(element);
+            Refresh(slider->horizontal_source, simulator_);
+            Refresh(slider->vertical_source, simulator_);
+            shown.values[0] = ValueOf(slider->horizontal_callback, element, slider->horizontal_source);
+            shown.values[1] = ValueOf(slider->vertical_callback, element, slider->vertical_source);
+            break;
+        }
+        case kElementIcon: {
+            auto* icon = reinterpret_cast<IconElement*>(element);
+            Refresh(icon->source, simulator_);
+            shown.values[0] = ValueOf(icon->callback, element, icon->source);
+            shown.picture = PictureOf(shown.values[0], icon->picture_count);
+            break;
+        }
+        case kElementMovingImage: {
+            auto* image = reinterpret_cast<MovingImageElement*>(element);
+            Refresh(image->horizontal_source, simulator_);
+            Refresh(image->vertical_source, simulator_);
+            shown.values[0] = image->horizontal_source.value;
+            shown.values[1] = ValueOf(image->vertical_callback, element, image->vertical_source);
+            break;
+        }
+        case kElementSprite: {
+            auto* sprite = reinterpret_cast<SpriteElement*>(element);
+            for (SpriteSource& source : sprite->sources) Refresh(source.variable, simulator_);
+            for (size_t i = 0; i < 3; ++i) {
+                shown.values[i] = ValueOf(sprite->callbacks[i], element, sprite->sources[i].variable);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    shown.hidden_flag = (element->image_flags & kHiddenFlag) != 0;
+    shown.drawn = !shown.hidden_flag && !(element->kind == kElementIcon && shown.picture < 0);
+}
+
+FrameRunner::Gauge* FrameRunner::Find(const std::string& gauge_name) const {
+    for (const auto& gauge : gauges_) {
+        if (gauge->name == gauge_name) return gauge.get();
+    }
+    return nullptr;
+}
+
+const GaugeFrameView* FrameRunner::View(const std::string& gauge_name) const {
+    for (const GaugeFrameView& view : views_) {
+        if (view.name == gauge_name) return &view;
+    }
+    return nullptr;
+}
+
+const ElementView* FrameRunner::Element(const std::string& gauge_name, int index) const {
+    const GaugeFrameView* view = View(gauge_name);
+    if (view == nullptr || index < 1 || static_cast<size_t>(index) > view->elements.size()) return nullptr;
+    return &view->elements[static_cast<size_t>(index - 1)];
+}
+
+std::vector<std::string> FrameRunner::GaugeNames() const {
+    std::vector<std::string> names;
+    for (const auto& gauge : gauges_) names.push_back(gauge->name);
+    return names;
+}
+
+std::vector<const MouseArea*> FrameRunner::ChildAreas(const std::string& gauge_name) const {
+    const Gauge* gauge = Find(gauge_name);
+    return gauge != nullptr ? gauge->child_areas : std::vector<const MouseArea*>{};
+}
+
+ClickResult FrameRunner::Click(const std::string& gauge_name, int32_t x, int32_t y) {
+    ClickResult result;
+    Gauge* gauge = Find(gauge_name);
+    if (gauge == nullptr) return result;
+    result.gauge_found = true;
+    for (size_t i = 0; i < gauge->child_areas.size(); ++i) {
+        const MouseArea& area = *gauge->child_areas[i];
+        const int64_t left = area.x, top = area.y;
+        const bool inside = x >= left && x < left + area.width && y >= top && y < top + area.height;
+        if (!inside) continue;
+        result.area = static_cast<int>(i + 1);
+        if (area.handler != nullptr) {
+            result.had_handler = true;
+            const ClickPoint point{static_cast<int32_t>(x - left), static_cast<int32_t>(y - top)};
+            result.handler_result = area.handler(&point, kClickFlags);
+        } else if (area.event != 0) {
+            result.event = area.event;
+            simulator_.SendAreaEvent(area.event, 0);
+        }
+        break;
+    }
+    return result;
+}
+
+void FrameRunner::Fault(std::string message) { faults_.push_back(std::move(message)); }
+
+std::vector<std::string> FrameRunner::TakeNewFaults() {
+    std::vector<std::string> taken(faults_.begin() + static_cast<std::ptrdiff_t>(reported_faults_), faults_.end());
+    reported_faults_ = faults_.size();
+    return taken;
+}
+
+}  // namespace torvik_host

@@ -1,0 +1,47 @@
+#include "host/panel_words.h"
+
+#include "state/panel_state.h"
+
+namespace torvik_host {
+
+namespace {
+template <auto Member>
+double Read(const PanelState& state) {
+    return static_cast<double>(state.*Member);
+}
+
+#define TORVIK_PANEL_WORD(word) PanelWord{#word, &Read<&PanelState::word>}
+
+// Continuous words (radio altitude, the V/S window's value, the weight factor) are left out: they
+// change every frame of a flight and would drown the timeline.
+constexpr PanelWord kWatchedWords[] = {
+    // Lighting and the alert gate.
+    TORVIK_PANEL_WORD(time_of_day),
+    TORVIK_PANEL_WORD(backlight_on),
+    TORVIK_PANEL_WORD(night_artwork),
+    TORVIK_PANEL_WORD(alerts_enabled),
+    // Autopilot modes.
+    TORVIK_PANEL_WORD(lnav_mode),
+    TORVIK_PANEL_WORD(vnav_engaged),
+    TORVIK_PANEL_WORD(vnav_speed),
+    TORVIK_PANEL_WORD(flch_engaged),
+    TORVIK_PANEL_WORD(hdg_sel_engaged),
+    TORVIK_PANEL_WORD(hdg_hold_engaged),
+    TORVIK_PANEL_WORD(vs_engaged),
+    TORVIK_PANEL_WORD(alt_hold_engaged),
+    TORVIK_PANEL_WORD(loc_engaged),
+    TORVIK_PANEL_WORD(mcp_heading),
+    TORVIK_PANEL_WORD(mcp_altitude),
+    // Autoland and the disconnect alerts.
+    TORVIK_PANEL_WORD(autoland_active),
+    TORVIK_PANEL_WORD(autoland_stage),
+    TORVIK_PANEL_WORD(autopilot_disconnect_alert),
+    TORVIK_PANEL_WORD(autothrottle_disconnect_alert),
+};
+
+#undef TORVIK_PANEL_WORD
+}  // namespace
+
+std::span<const PanelWord> WatchedPanelWords() { return kWatchedWords; }
+
+}  // namespace torvik_host

@@ -1,0 +1,188 @@
+#include "host/scenario_runner.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "host/host_error.h"
+
+namespace torvik_host {
+
+namespace {
+void Apply(Simulator& simulator, const Target& target, double value) {
+    if (target.is_expression) {
+        simulator.SetExpression(target.expression, value);
+    } else {
+        simulator.SetVariable(target.variable, value);
+    }
+}
+
+double RampValue(const Action& ramp, double time_s) {
+    if (time_s >= ramp.end_s) return ramp.to;
+    return ramp.from + (ramp.to - ramp.from) * (time_s - ramp.at_s) / (ramp.end_s - ramp.at_s);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+class Run {
+public:
+    Run(const Scenario& scenario, const RunOptions& options) : scenario_(scenario), options_(options), session_(options.session) {}
+
+    RunReport Play() {
+        Simulator& simulator = session_.Sim();
+        const auto gauges = session_.Runner().GaugeNames();
+        for (const Action& action : scenario_.actions) {
+            if (action.kind != ActionKind::kClick) continue;
+            if (std::find(gauges.begin(), gauges.end(), action.gauge) == gauges.end()) {
+                throw HostError(fmt::format("{}: field 'gauge': the module has no gauge \"{}\" (its gauges: {})",
+                                            action.place.Describe(), action.gauge, Joined(gauges)));
+            }
+        }
+        if (options_.no_window) {
+            simulator.SetWindows({});
+        } else if (scenario_.windows) {
+            simulator.SetWindows(*scenario_.windows);
+        }
+        for (const auto& [id, value] : scenario_.variables) simulator.SetVariable(id, value);
+        for (const auto& [text, value] : scenario_.expressions) simulator.SetExpression(text, value);
+
+        Timeline& timeline = report_.timeline;
+        timeline.Add(0, "scenario",
+                     fmt::format("{}{}{} ({}), {} s at {} frames per second", scenario_.name.empty() ? "scenario" : scenario_.name,
+                                 scenario_.description.empty() ? "" : ": ", scenario_.description, scenario_.source,
+                                 FormatNumber(scenario_.duration_s), kFramesPerSecond));
+        timeline.Add(0, "module", fmt::format("{}: {} gauges ({})", session_.Module().Path(), gauges.size(), Joined(gauges)));
+
+        session_.Start();
+        report_.sounds_loaded = session_.Audio().LoadedBuffers().size();
+        if (!options_.session.sound_device) timeline.Add(0, "sound", "no sound device: the module runs silent");
+        timeline.Add(0, "sound", fmt::format("{} alert sounds loaded", report_.sounds_loaded));
+        for (const WindowLookup& lookup : simulator.WindowLookups()) {
+            timeline.Add(0, "window", fmt::format("the module looked for the window with {} \"{}\": {}",
+                                                  lookup.by_class ? "class" : "title", lookup.name,
+                                                  lookup.found ? "found" : "there is none"));
+        }
+        if (!simulator.PanelStateRefusal().empty()) timeline.Add(0, "panel", simulator.PanelStateRefusal());
+        if (simulator.PanelStateView() == nullptr && simulator.PanelStateRefusal().empty()) {
+            timeline.Add(0, "panel", "the module shows no panel state: panel words are not followed");
+        }
+        ReportNews(0);
+
+        const uint64_t last_frame = FrameAt(scenario_.duration_s);
+        for (uint64_t frame = 0; frame <= last_frame; ++frame) RunFrame(frame);
+
+        if (!options_.audio_path.empty()) {
+            std::string error;
+            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error)) {
+                throw HostError(fmt::format("{}: cannot write the run's sound: {}", options_.audio_path, error));
+            }
+            timeline.Add(last_frame, "sound", fmt::format("the run's sound is in {}", options_.audio_path));
+        }
+        report_.events = simulator.Events();
+        report_.toggles = simulator.Toggles();
+        report_.final_views = session_.Runner().Views();
+        report_.final_variables = simulator.Variables();
+        report_.faults = session_.Runner().Faults();
+        return std::move(report_);
+    }
+
+private:
+    void RunFrame(uint64_t frame) {
+        Simulator& simulator = session_.Sim();
+        Timeline& timeline = report_.timeline;
+        session_.BeginFrame();
+        const double now = simulator.TimeSeconds();
+
+        // Scenario actions due now: values first, then the simulation's state, then the crew's clicks.
+        while (next_action_ < scenario_.actions.size() && FrameAt(scenario_.actions[next_action_].at_s) <= frame) {
+            const Action& action = scenario_.actions[next_action_++];
+            switch (action.kind) {
+                case ActionKind::kSet:
+                    Apply(simulator, action.target, action.value);
+                    timeline.Add(frame, "scenario", fmt::format("{} = {}", action.target.Describe(), FormatNumber(action.value)));
+                    break;
+                case ActionKind::kRamp:
+                    ramps_.push_back(&action);
+                    timeline.Add(frame, "scenario",
+                                 fmt::format("{} ramps from {} to {} until {} s", action.target.Describe(), FormatNumber(action.from),
+                                             FormatNumber(action.to), FormatNumber(action.end_s)));
+                    break;
+                case ActionKind::kFreeze:
+                    simulator.SetFrozen(true);
+                    timeline.Add(frame, "scenario", "the simulation freezes (zulu time stands still)");
+                    break;
+                case ActionKind::kResume:
+                    simulator.SetFrozen(false);
+                    timeline.Add(frame, "scenario", "the simulation resumes");
+                    break;
+                case ActionKind::kClick:
+                    Click(frame, action);
+                    break;
+            }
+        }
+        for (const Action* ramp : ramps_) Apply(simulator, ramp->target, RampValue(*ramp, now));
+        std::erase_if(ramps_, [&](const Action* ramp) { return now >= ramp->end_s; });
+
+        for (const AppliedEffect& effect : session_.RunFrame()) {
+            if (effect.rule != nullptr && effect.before != effect.after) timeline.Add(frame, "sim", DescribeEffect(effect));
+        }
+        ReportNews(frame);
+        observer_.Observe(frame, simulator, session_.Runner(), timeline);
+        if (options_.after_frame) options_.after_frame(session_);
+    }
+
+    void Click(uint64_t frame, const Action& action) {
+        const ClickResult result = session_.Click(action.gauge, action.x, action.y);
+        const std::string where = fmt::format("{} ({}, {})", action.gauge, action.x, action.y);
+        std::string what;
+        if (result.area == 0) {
+            what = fmt::format("outside every mouse area of {}: nothing happens", action.gauge);
+        } else if (result.had_handler) {
+            what = fmt::format("area {}: its handler returned {}", result.area, result.handler_result);
+        } else if (result.event != 0) {
+            what = fmt::format("area {}: the host sends its event {:#x}", result.area, result.event);
+        } else {
+            what = fmt::format("area {} names neither a handler nor an event: nothing happens", result.area);
+        }
+        report_.timeline.Add(frame, "click", fmt::format("{}: {}", where, what));
+        ReportNews(frame);
+    }
+
+    // Events, window toggles, sounds, unknown expressions and faults since the last report.
+    void ReportNews(uint64_t frame) {
+        Simulator& simulator = session_.Sim();
+        Timeline& timeline = report_.timeline;
+        const auto& events = simulator.Events();
+        for (; reported_events_ < events.size(); ++reported_events_) timeline.Add(frame, "event", DescribeEvent(events[reported_events_]));
+        const auto& toggles = simulator.Toggles();
+        for (; reported_toggles_ < toggles.size(); ++reported_toggles_) {
+            timeline.Add(frame, "window", fmt::format("panel window {} toggled", toggles[reported_toggles_].window));
+        }
+        for (const SoundPlay& play : session_.Audio().TakeNewPlays()) timeline.Add(frame, "sound", DescribeSound(play));
+        for (const std::string& text : simulator.TakeNewUnknownExpressions()) {
+            timeline.Add(frame, "expr", fmt::format("\"{}\" is not known to this simulator: the module's number is left alone", text));
+        }
+        for (const std::string& fault : session_.Runner().TakeNewFaults()) timeline.Add(frame, "FAULT", fault);
+    }
+
+    const Scenario& scenario_;
+    const RunOptions& options_;
+    Session session_;
+    RunReport report_;
+    PanelObserver observer_;
+    size_t next_action_ = 0;
+    std::vector<const Action*> ramps_;
+    size_t reported_events_ = 0;
+    size_t reported_toggles_ = 0;
+};
+}  // namespace
+
+RunReport RunScenario(const Scenario& scenario, const RunOptions& options) {
+    Run run(scenario, options);
+    return run.Play();
+}
+
+}  // namespace torvik_host

@@ -1,0 +1,37 @@
+// Plays a scenario against the module from start to end and writes the timeline of the run.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/scenario.h"
+#include "host/session.h"
+#include "host/timeline.h"
+
+namespace torvik_host {
+
+struct RunOptions {
+    SessionOptions session;
+    bool no_window = false;   // no simulator window exists, whatever the scenario says
+    std::string audio_path;   // when set, the run's sound is mixed into this WAV file
+    // Called after every frame, for tests and tools that look at the panel as it runs.
+    std::function<void(Session&)> after_frame;
+};
+
+struct RunReport {
+    Timeline timeline;
+    std::vector<std::string> faults;  // what the module did wrong; the run failed when not empty
+    size_t sounds_loaded = 0;
+    std::vector<SentEvent> events;
+    std::vector<WindowToggle> toggles;
+    std::vector<GaugeFrameView> final_views;
+    std::map<uint32_t, double> final_variables;
+};
+
+// Throws HostError for a scenario that names what the module lacks (a gauge) and when the module
+// cannot be loaded or the audio file cannot be written.
+RunReport RunScenario(const Scenario& scenario, const RunOptions& options);
+
+}  // namespace torvik_host

@@ -1,0 +1,102 @@
+#include "host/session.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "host/host_error.h"
+#include "host/panel_services.h"
+
+namespace torvik_host {
+
+namespace {
+bool g_session_open = false;
+
+std::string CurrentDirectory() {
+    std::error_code error;
+    const auto directory = std::filesystem::current_path(error);
+    return error ? std::string() : directory.string();
+}
+}  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+Session::Session(const SessionOptions& options) : resources_dir_(AbsolutePath(options.resources_dir)) {
+    if (g_session_open) throw HostError("a module session is already running in this process");
+    const std::string module_path = AbsolutePath(options.module_path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(module_path, error)) {
+        throw HostError(fmt::format("{}: no module file there", options.module_path));
+    }
+    if (!std::filesystem::is_directory(resources_dir_, error)) {
+        throw HostError(fmt::format("{}: the resources directory does not exist", options.resources_dir));
+    }
+    module_ = std::make_unique<LoadedModule>(module_path);
+    audio_.SetAvailable(options.sound_device);
+    runner_ = std::make_unique<FrameRunner>(module_->Gauges(), simulator_);
+    g_session_open = true;
+}
+
+Session::~Session() {
+    if (started_) {
+        if (auto deinit = module_->Linkage().module_deinit) deinit();
+        if (!previous_directory_.empty() && chdir(previous_directory_.c_str()) != 0) {
+            // The directory the command started in has gone; the run is over either way.
+        }
+    }
+    runner_.reset();
+    module_.reset();
+    simulator_.ForgetPanelState();
+    SetCurrentAudioDevice(nullptr);
+    SetCurrentSimulator(nullptr);
+    g_session_open = false;
+}
+
+void Session::Start() {
+    if (started_) return;
+    SetCurrentSimulator(&simulator_);
+    SetCurrentAudioDevice(&audio_);
+    simulator_.BeginFrame(0);
+    audio_.SetTime(0);
+    module_->ImportTable().panel.services = HostPanelServices();
+    previous_directory_ = CurrentDirectory();
+    if (chdir(resources_dir_.c_str()) != 0) {
+        throw HostError(fmt::format("{}: cannot enter the resources directory: {}", resources_dir_, std::strerror(errno)));
+    }
+    started_ = true;
+    if (auto init = module_->Linkage().module_init) init();
+    runner_->Install();
+}
+
+void Session::BeginFrame() {
+    simulator_.BeginFrame(next_frame_);
+    audio_.SetTime(simulator_.TimeSeconds());
+}
+
+std::vector<AppliedEffect> Session::RunFrame() {
+    std::vector<AppliedEffect> applied = ApplyEvents(simulator_.TakeUnappliedEvents(), simulator_);
+    runner_->RunFrame();
+    ++next_frame_;
+    return applied;
+}
+
+std::vector<AppliedEffect> Session::Step() {
+    BeginFrame();
+    return RunFrame();
+}
+
+void Session::RunUntil(double time_s) {
+    while (FrameTime(next_frame_) <= time_s) Step();
+}
+
+ClickResult Session::Click(const std::string& gauge_name, int32_t x, int32_t y) { return runner_->Click(gauge_name, x, y); }
+
+}  // namespace torvik_host

@@ -1,0 +1,147 @@
+#include "host/simulator.h"
+
+#include <cmath>
+#include <cstring>
+#include <fmt/format.h>
+
+#include "state/panel_state.h"
+
+namespace torvik_host {
+
+namespace {
+Simulator* g_current = nullptr;
+
+// What the simulator answers before a scenario says otherwise: daylight, not slewing, the clock at
+// noon, the autopilot's bank limit at 25 degrees.
+struct DefaultExpression {
+    const char* text;
+    double value;
+};
+constexpr DefaultExpression kDefaultExpressions[] = {
+    {"(P:TIME OF DAY, number)", 1},
+    {"(A:IS SLEW ACTIVE, bool)", 0},
+    {kZuluTimeExpression, kDefaultZuluTime},
+    {"(A:AUTOPILOT MAX BANK,degrees)", 25},
+};
+
+// By default the simulator's main window (class "FS98MAIN") exists.
+constexpr const char* kDefaultWindow = "FS98MAIN";
+}  // namespace
+
+double FrameTime(uint64_t frame) { return static_cast<double>(frame) / kFramesPerSecond; }
+
+Simulator::Simulator() : windows_{kDefaultWindow} {
+    for (const auto& expression : kDefaultExpressions) expressions_[expression.text] = expression.value;
+}
+
+double Simulator::Variable(uint32_t id) const {
+    auto found = variables_.find(id);
+    return found != variables_.end() ? found->second : 0.0;
+}
+
+void Simulator::SetVariable(uint32_t id, double value) { variables_[id] = value; }
+
+bool Simulator::HasExpression(const std::string& text) const { return expressions_.count(text) != 0; }
+
+double Simulator::Expression(const std::string& text) const {
+    auto found = expressions_.find(text);
+    return found != expressions_.end() ? found->second : 0.0;
+}
+
+void Simulator::SetExpression(const std::string& text, double value) { expressions_[text] = value; }
+
+void Simulator::BeginFrame(uint64_t frame) {
+    if (frame > frame_ && !frozen_) {
+        expressions_[kZuluTimeExpression] += static_cast<double>(frame - frame_) / kFramesPerSecond;
+    }
+    frame_ = frame;
+    variables_[kTickCounterVariable] = static_cast<double>(frame);
+    lookups_this_frame_.clear();
+}
+
+uint32_t Simulator::Milliseconds() const {
+    // Truncated to 32 bits like the system clock, so a long run wraps as the real one does.
+    return static_cast<uint32_t>(frame_ * 1000u / kFramesPerSecond);
+}
+
+bool Simulator::FindWindow(const char* title, const char* window_class) {
+    const char* name = window_class != nullptr ? window_class : title;
+    WindowLookup lookup{window_class != nullptr, name != nullptr ? name : "", false};
+    for (const std::string& window : windows_) {
+        if (name != nullptr && window == name) lookup.found = true;
+    }
+    window_lookups_.push_back(lookup);
+    return lookup.found;
+}
+
+void Simulator::InitializeVariable(ModuleVar* variable) {
+    if (variable == nullptr) return;
+    initialized_.push_back(variable->id);
+    variable->value = Variable(variable->id);
+    variable->previous_value = variable->value;
+}
+
+void Simulator::LookupVariable(ModuleVar* variable) {
+    if (variable == nullptr) return;
+    lookups_this_frame_.push_back(variable->id);
+    variable->previous_value = variable->value;
+    variable->value = Variable(variable->id);
+}
+
+int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {
+    if (code == nullptr) return 0;
+    auto found = expressions_.find(code);
+    if (found == expressions_.end()) {
+        if (unknown_expressions_.insert(code).second) new_unknown_expressions_.emplace_back(code);
+        return 0;
+    }
+    if (number != nullptr) *number = found->second;
+    return 1;
+}
+
+int32_t Simulator::TriggerHostEvent(uint32_t event, uint32_t value) {
+    events_.push_back({frame_, TimeSeconds(), event, value, EventOrigin::kModule});
+    return 1;
+}
+
+void Simulator::SendAreaEvent(uint32_t event, uint32_t value) {
+    events_.push_back({frame_, TimeSeconds(), event, value, EventOrigin::kMouseArea});
+}
+
+int32_t Simulator::TogglePanelWindow(uint32_t window) {
+    toggles_.push_back({frame_, TimeSeconds(), window});
+    return 1;
+}
+
+void Simulator::RecordElementListService(int service) { ++element_list_calls_[service]; }
+
+std::vector<SentEvent> Simulator::TakeUnappliedEvents() {
+    std::vector<SentEvent> events(events_.begin() + static_cast<std::ptrdiff_t>(applied_events_), events_.end());
+    applied_events_ = events_.size();
+    return events;
+}
+
+std::vector<std::string> Simulator::TakeNewUnknownExpressions() {
+    std::vector<std::string> taken;
+    taken.swap(new_unknown_expressions_);
+    return taken;
+}
+
+void Simulator::WatchPanelState(const void* state, uint32_t size) {
+    if (state == nullptr) return;
+    if (size != sizeof(PanelState)) {
+        panel_state_ = nullptr;
+        panel_state_refusal_ = fmt::format(
+            "the module's panel state is {} bytes, the host knows a {}-byte one: the module and the host "
+            "were built from different trees, panel words are not shown",
+            size, sizeof(PanelState));
+        return;
+    }
+    panel_state_ = static_cast<const PanelState*>(state);
+    panel_state_refusal_.clear();
+}
+
+void SetCurrentSimulator(Simulator* simulator) { g_current = simulator; }
+Simulator* CurrentSimulator() { return g_current; }
+
+}  // namespace torvik_host

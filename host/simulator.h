@@ -1,0 +1,137 @@
+// The simulator as the panel sees it: variables by id, calculator expressions by their text, the
+// simulated clock, the windows that exist, and a record of everything the module asked for (events,
+// panel-window toggles, variable look-ups, element-list services).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "module/records.h"
+
+struct PanelState;
+
+namespace torvik_host {
+
+// The frame rate: 18 frames per simulated second, the rate of the simulator's tick counter, so one
+// tick (module variable 0x1) passes per frame.
+inline constexpr int kFramesPerSecond = 18;
+inline constexpr uint32_t kTickCounterVariable = 0x1;
+
+inline constexpr const char* kZuluTimeExpression = "(P:ZULU TIME, seconds)";
+// Where the zulu clock starts unless a scenario says otherwise: 12:00:00.
+inline constexpr double kDefaultZuluTime = 43200.0;
+
+double FrameTime(uint64_t frame);
+
+enum class EventOrigin {
+    kModule,     // TriggerHostEvent
+    kMouseArea,  // a click on an area that names an event
+};
+
+struct SentEvent {
+    uint64_t frame = 0;
+    double time_s = 0;
+    uint32_t event = 0;
+    uint32_t value = 0;
+    EventOrigin origin = EventOrigin::kModule;
+};
+
+struct WindowToggle {
+    uint64_t frame = 0;
+    double time_s = 0;
+    uint32_t window = 0;
+};
+
+struct WindowLookup {
+    bool by_class = false;  // else by title
+    std::string name;
+    bool found = false;
+};
+
+class Simulator {
+public:
+    Simulator();
+
+    // Variables by id; an id nobody set reads 0.
+    double Variable(uint32_t id) const;
+    void SetVariable(uint32_t id, double value);
+    const std::map<uint32_t, double>& Variables() const { return variables_; }
+
+    // Calculator expressions by their exact text.
+    bool HasExpression(const std::string& text) const;
+    double Expression(const std::string& text) const;
+    void SetExpression(const std::string& text, double value);
+
+    // The clock. Frame n runs at n / 18 s; the tick counter and the millisecond clock follow it
+    // whether or not the simulation is frozen, the zulu time only while it runs.
+    void BeginFrame(uint64_t frame);
+    uint64_t Frame() const { return frame_; }
+    double TimeSeconds() const { return FrameTime(frame_); }
+    uint32_t Milliseconds() const;
+    void SetFrozen(bool frozen) { frozen_ = frozen; }
+    bool Frozen() const { return frozen_; }
+
+    // Windows that exist, matched by title or by class name.
+    void SetWindows(std::vector<std::string> windows) { windows_ = std::move(windows); }
+    const std::vector<std::string>& Windows() const { return windows_; }
+    bool FindWindow(const char* title, const char* window_class);
+    const std::vector<WindowLookup>& WindowLookups() const { return window_lookups_; }
+
+    // Panel services, as the module calls them.
+    void InitializeVariable(ModuleVar* variable);
+    void LookupVariable(ModuleVar* variable);
+    int32_t ExecuteCalculatorCode(const char* code, double* number);
+    int32_t TriggerHostEvent(uint32_t event, uint32_t value);
+    int32_t TogglePanelWindow(uint32_t window);
+    void RecordElementListService(int service);
+
+    // The host's own event, sent for a click on an area that names one.
+    void SendAreaEvent(uint32_t event, uint32_t value);
+
+    // What the module did.
+    const std::vector<SentEvent>& Events() const { return events_; }
+    // Events sent since the last call, for the aircraft model (applied on the next frame).
+    std::vector<SentEvent> TakeUnappliedEvents();
+    const std::vector<WindowToggle>& Toggles() const { return toggles_; }
+    const std::vector<uint32_t>& InitializedVariables() const { return initialized_; }
+    // Ids looked up since the current frame began, in order.
+    const std::vector<uint32_t>& LookupsThisFrame() const { return lookups_this_frame_; }
+    // Expressions the simulator does not know, each once, in the order first asked.
+    std::vector<std::string> TakeNewUnknownExpressions();
+    const std::set<std::string>& UnknownExpressions() const { return unknown_expressions_; }
+    const std::map<int, uint64_t>& ElementListServiceCalls() const { return element_list_calls_; }
+
+    // The module's shared words, once it has shown them (null before, or when the size is wrong).
+    void WatchPanelState(const void* state, uint32_t size);
+    const PanelState* PanelStateView() const { return panel_state_; }
+    // Set when the module offered a view of the wrong size.
+    const std::string& PanelStateRefusal() const { return panel_state_refusal_; }
+    void ForgetPanelState() { panel_state_ = nullptr; }
+
+private:
+    std::map<uint32_t, double> variables_;
+    std::map<std::string, double> expressions_;
+    uint64_t frame_ = 0;
+    bool frozen_ = false;
+    std::vector<std::string> windows_;
+    std::vector<WindowLookup> window_lookups_;
+    std::vector<SentEvent> events_;
+    size_t applied_events_ = 0;
+    std::vector<WindowToggle> toggles_;
+    std::vector<uint32_t> initialized_;
+    std::vector<uint32_t> lookups_this_frame_;
+    std::set<std::string> unknown_expressions_;
+    std::vector<std::string> new_unknown_expressions_;
+    std::map<int, uint64_t> element_list_calls_;
+    const PanelState* panel_state_ = nullptr;
+    std::string panel_state_refusal_;
+};
+
+// The simulator the panel services and the host hooks talk to (null between runs).
+void SetCurrentSimulator(Simulator* simulator);
+Simulator* CurrentSimulator();
+
+}  // namespace torvik_host
