@@ -53,13 +53,13 @@ struct IconSpec {
     ElementCallback callback;
 };
 
-constexpr IconElement MakeIcon(const Placement& place, const IconSpec& spec, GaugeHeader* gauge, GaugeElement** next) {
+constexpr IconElement MakeIcon(const Placement& place, const IconSpec& row, GaugeHeader* gauge, GaugeElement** next) {
     IconElement element{};
     element.common = Common(kElementIcon, place, gauge, next);
-    element.source = Var(spec.source_id);
-    element.switch_type = spec.switch_type;
-    element.picture_count = spec.picture_count;
-    element.callback = spec.callback;
+    element.source = Var(row.source_id);
+    element.switch_type = row.switch_type;
+    element.picture_count = row.picture_count;
+    element.callback = row.callback;
     return element;
 }
 
@@ -80,23 +80,23 @@ inline constexpr uint32_t kTextFormatCentredSingleLine = 0x25;
 inline constexpr uint32_t kDefaultCharacterSet = 1;
 
 constexpr StringElement MakeString(int32_t x, int32_t y, uint32_t image_flags, const FailureEntry* failure_list,
-                                   const StringSpec& spec, GaugeHeader* gauge, GaugeElement** next) {
+                                   const StringSpec& row, GaugeHeader* gauge, GaugeElement** next) {
     StringElement element{};
     element.common = Common(kElementString, Placement{kNoBitmap, x, y, image_flags, failure_list}, gauge, next);
-    for (size_t i = 0; i < 3; ++i) element.sources[i] = Var(spec.source_ids[i]);
-    element.width = spec.width;
-    element.height = spec.height;
-    element.text_colour = spec.text_colour;
-    element.background_colour = spec.background_colour;
-    element.highlight_colour = spec.highlight_colour;
-    for (size_t i = 0; i + 1 < sizeof element.font_face && spec.font_face[i] != '\0'; ++i) {
-        element.font_face[i] = spec.font_face[i];
+    for (size_t i = 0; i < 3; ++i) element.sources[i] = Var(row.source_ids[i]);
+    element.width = row.width;
+    element.height = row.height;
+    element.text_colour = row.text_colour;
+    element.background_colour = row.background_colour;
+    element.highlight_colour = row.highlight_colour;
+    for (size_t i = 0; i + 1 < sizeof element.font_face && row.font_face[i] != '\0'; ++i) {
+        element.font_face[i] = row.font_face[i];
     }
-    element.weight = spec.weight;
+    element.weight = row.weight;
     element.character_set = kDefaultCharacterSet;
     element.text_format = kTextFormatCentredSingleLine;
-    element.maximum_length = spec.maximum_length;
-    element.callback = spec.callback;
+    element.maximum_length = row.maximum_length;
+    element.callback = row.callback;
     return element;
 }
 
