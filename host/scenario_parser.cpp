@@ -204,9 +204,23 @@ Scenario Read(const toml::table& document, const Reader& reader) {
     if (const toml::node* variables = document.get("variables")) {
         const toml::table* table = variables->as_table();
         if (table == nullptr) reader.Fail(variables->source(), "variables", "expected a [variables] table of id = value");
-        for (auto&& [key, value] : *table) {
-            const uint32_t id = reader.VariableId(key.str(), key.source(), std::string(key.str()));
-            scenario.variables[id] = reader.Number(value, std::string(key.str()), "a number");
+        // In the order written, so a repeated id is reported where it is repeated.
+        std::vector<std::pair<const toml::key*, const toml::node*>> entries;
+        for (auto&& [key, value] : *table) entries.emplace_back(&key, &value);
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.first->source().begin.line < b.first->source().begin.line;
+        });
+        std::map<uint32_t, int> lines;
+        for (const auto& [key_pointer, value_pointer] : entries) {
+            const toml::key& key = *key_pointer;
+            const toml::node& value = *value_pointer;
+            const std::string field(key.str());
+            const uint32_t id = reader.VariableId(key.str(), key.source(), field);
+            const auto line = static_cast<int>(key.source().begin.line);
+            if (auto [earlier, fresh] = lines.emplace(id, line); !fresh) {
+                reader.Fail(key.source(), field, fmt::format("variable {:#x} is already given on line {}", id, earlier->second));
+            }
+            scenario.variables[id] = reader.Number(value, field, "a number");
         }
     }
     if (const toml::node* expressions = document.get("expressions")) {

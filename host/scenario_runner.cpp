@@ -8,6 +8,9 @@
 namespace torvik_host {
 
 namespace {
+// Runs of at least this many identical events share one timeline line.
+constexpr size_t kEventsInOneLine = 3;
+
 void Apply(Simulator& simulator, const Target& target, double value) {
     if (target.is_expression) {
         simulator.SetExpression(target.expression, value);
@@ -126,8 +129,20 @@ private:
         for (const Action* ramp : ramps_) Apply(simulator, ramp->target, RampValue(*ramp, now));
         std::erase_if(ramps_, [&](const Action* ramp) { return now >= ramp->end_s; });
 
-        for (const AppliedEffect& effect : session_.RunFrame()) {
-            if (effect.rule != nullptr && effect.before != effect.after) timeline.Add(frame, "sim", DescribeEffect(effect));
+        const std::vector<AppliedEffect> effects = session_.RunFrame();
+        // A run of events on the same target (the flare trim ramp) reads as one change.
+        for (size_t first = 0; first < effects.size();) {
+            size_t last = first;
+            while (last + 1 < effects.size() && effects[last + 1].rule != nullptr && effects[last + 1].rule == effects[first].rule) ++last;
+            AppliedEffect run = effects[first];
+            run.after = effects[last].after;
+            bool changed = false;
+            for (size_t i = first; i <= last; ++i) changed |= effects[i].before != effects[i].after;
+            if (run.rule != nullptr && changed) {
+                const size_t count = last - first + 1;
+                timeline.Add(frame, "sim", count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count));
+            }
+            first = last + 1;
         }
         ReportNews(frame);
         observer_.Observe(frame, simulator, session_.Runner(), timeline);
@@ -156,7 +171,23 @@ private:
         Simulator& simulator = session_.Sim();
         Timeline& timeline = report_.timeline;
         const auto& events = simulator.Events();
-        for (; reported_events_ < events.size(); ++reported_events_) timeline.Add(frame, "event", DescribeEvent(events[reported_events_]));
+        // The same event sent many times in a row (the flare trim ramp) shows as one line with every value.
+        while (reported_events_ < events.size()) {
+            size_t last = reported_events_;
+            while (last + 1 < events.size() && events[last + 1].event == events[reported_events_].event &&
+                   events[last + 1].origin == events[reported_events_].origin) {
+                ++last;
+            }
+            if (last - reported_events_ + 1 < kEventsInOneLine) {
+                timeline.Add(frame, "event", DescribeEvent(events[reported_events_]));
+                ++reported_events_;
+                continue;
+            }
+            std::vector<SentEvent> run(events.begin() + static_cast<std::ptrdiff_t>(reported_events_),
+                                       events.begin() + static_cast<std::ptrdiff_t>(last + 1));
+            timeline.Add(frame, "event", DescribeEventRun(run));
+            reported_events_ = last + 1;
+        }
         const auto& toggles = simulator.Toggles();
         for (; reported_toggles_ < toggles.size(); ++reported_toggles_) {
             timeline.Add(frame, "window", fmt::format("panel window {} toggled", toggles[reported_toggles_].window));

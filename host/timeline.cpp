@@ -44,6 +44,17 @@ std::string DescribeEvent(const SentEvent& event) {
                        rule != nullptr ? fmt::format(": {}", rule->name) : std::string());
 }
 
+std::string DescribeEventRun(const std::vector<SentEvent>& events) {
+    if (events.empty()) return {};
+    const SentEvent& first = events.front();
+    const EventRule* rule = FindEventRule(first.event);
+    std::string values;
+    for (const SentEvent& event : events) values += fmt::format("{}{}", values.empty() ? "" : ", ", static_cast<int32_t>(event.value));
+    return fmt::format("{:#x} values {} ({} events) from the {}{}", first.event, values, events.size(),
+                       first.origin == EventOrigin::kMouseArea ? "host, for clicks on a mouse area" : "module",
+                       rule != nullptr ? fmt::format(": {}", rule->name) : std::string());
+}
+
 std::string DescribeEffect(const AppliedEffect& effect) {
     if (effect.rule == nullptr) return fmt::format("{:#x}: not modelled, nothing changes", effect.event.event);
     if (effect.before == effect.after) {

@@ -50,6 +50,8 @@ private:
 std::string FormatNumber(double value);
 std::string DescribeElement(const std::string& gauge, const ElementView& element);
 std::string DescribeEvent(const SentEvent& event);
+// Several sends of one event: "0x100aa values 0, 100, 200 (3 events) from the module: ...".
+std::string DescribeEventRun(const std::vector<SentEvent>& events);
 std::string DescribeEffect(const AppliedEffect& effect);
 std::string DescribeSound(const SoundPlay& play);
 

@@ -1,0 +1,117 @@
+// The simulator's side of the panel services: variables, expressions, clock, windows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/simulator.h"
+
+namespace torvik_host {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Simulator, VariablesNobodySetReadZeroAndServicesFillRecords) {
+    Simulator simulator;
+    simulator.SetVariable(0x2ee, 1.5);
+    ModuleVar known{0x2ee, 0, 0, 0, 0};
+    ModuleVar unknown{0x999, 0, 0, 7, 0};
+    simulator.InitializeVariable(&known);
+    simulator.InitializeVariable(&unknown);
+    EXPECT_EQ(known.value, 1.5);
+    EXPECT_EQ(unknown.value, 0);
+    simulator.SetVariable(0x2ee, 3);
+    simulator.LookupVariable(&known);
+    EXPECT_EQ(known.value, 3);
+    EXPECT_EQ(known.previous_value, 1.5);
+    EXPECT_THAT(simulator.InitializedVariables(), ElementsAre(0x2eeu, 0x999u));
+    EXPECT_THAT(simulator.LookupsThisFrame(), ElementsAre(0x2eeu));
+    simulator.BeginFrame(1);
+    EXPECT_TRUE(simulator.LookupsThisFrame().empty());
+}
+
+TEST(Simulator, DefaultExpressions) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"(P:TIME OF DAY, number)", 1},
+        {"(A:IS SLEW ACTIVE, bool)", 0},
+        {"(A:AUTOPILOT MAX BANK,degrees)", 25},
+        {"(P:ZULU TIME, seconds)", 43200},
+    };
+    Simulator simulator;
+    for (const Case& c : cases) {
+        double number = -1;
+        EXPECT_EQ(simulator.ExecuteCalculatorCode(c.text, &number), 1) << c.text;
+        EXPECT_EQ(number, c.value) << c.text;
+    }
+}
+
+TEST(Simulator, AnUnknownExpressionLeavesTheNumberAloneAndIsReportedOnce) {
+    Simulator simulator;
+    double number = 12.5;
+    EXPECT_EQ(simulator.ExecuteCalculatorCode("(A:GEAR POSITION, percent)", &number), 0);
+    EXPECT_EQ(number, 12.5);
+    simulator.ExecuteCalculatorCode("(A:GEAR POSITION, percent)", &number);
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(nullptr, &number), 0);
+    EXPECT_THAT(simulator.TakeNewUnknownExpressions(), ElementsAre("(A:GEAR POSITION, percent)"));
+    simulator.ExecuteCalculatorCode("(A:GEAR POSITION, percent)", &number);
+    EXPECT_TRUE(simulator.TakeNewUnknownExpressions().empty());
+}
+
+TEST(Simulator, TheClockRunsAtEighteenFramesPerSecondAndZuluTimeStopsWhileFrozen) {
+    Simulator simulator;
+    simulator.BeginFrame(18);
+    EXPECT_EQ(simulator.Variable(0x1), 18);
+    EXPECT_EQ(simulator.Milliseconds(), 1000u);
+    EXPECT_DOUBLE_EQ(simulator.Expression("(P:ZULU TIME, seconds)"), 43201);
+    simulator.SetFrozen(true);
+    simulator.BeginFrame(36);
+    EXPECT_EQ(simulator.Variable(0x1), 36);  // ticks and milliseconds go on
+    EXPECT_EQ(simulator.Milliseconds(), 2000u);
+    EXPECT_DOUBLE_EQ(simulator.Expression("(P:ZULU TIME, seconds)"), 43201);
+    simulator.SetFrozen(false);
+    simulator.BeginFrame(45);
+    EXPECT_DOUBLE_EQ(simulator.Expression("(P:ZULU TIME, seconds)"), 43201.5);
+    EXPECT_EQ(simulator.Milliseconds(), 2500u);
+}
+
+TEST(Simulator, TheMillisecondClockWrapsAt32Bits) {
+    Simulator simulator;
+    // 2^32 ms is 4294967.296 s: the frame at 4294968 s reads 704 ms past the wrap.
+    simulator.BeginFrame(uint64_t{4294968} * 18);
+    EXPECT_EQ(simulator.Milliseconds(), 704u);
+}
+
+TEST(Simulator, WindowsExistByTitleOrClass) {
+    Simulator simulator;
+    EXPECT_TRUE(simulator.FindWindow(nullptr, "FS98MAIN"));  // the simulator's main window by default
+    EXPECT_FALSE(simulator.FindWindow("Some Title", nullptr));
+    simulator.SetWindows({});
+    EXPECT_FALSE(simulator.FindWindow(nullptr, "FS98MAIN"));
+    simulator.SetWindows({"Some Title"});
+    EXPECT_TRUE(simulator.FindWindow("Some Title", nullptr));
+    EXPECT_FALSE(simulator.FindWindow(nullptr, nullptr));
+    ASSERT_EQ(simulator.WindowLookups().size(), 5u);
+    EXPECT_TRUE(simulator.WindowLookups()[0].by_class);
+    EXPECT_TRUE(simulator.WindowLookups()[0].found);
+}
+
+TEST(Simulator, EventsAreRecordedWithFrameAndTime) {
+    Simulator simulator;
+    simulator.BeginFrame(36);
+    EXPECT_EQ(simulator.TriggerHostEvent(0x1010f, 1), 1);
+    simulator.SendAreaEvent(0x102f0, 0);
+    EXPECT_EQ(simulator.TogglePanelWindow(500), 1);
+    ASSERT_EQ(simulator.Events().size(), 2u);
+    EXPECT_EQ(simulator.Events()[0].frame, 36u);
+    EXPECT_DOUBLE_EQ(simulator.Events()[0].time_s, 2.0);
+    EXPECT_EQ(simulator.Events()[1].origin, EventOrigin::kMouseArea);
+    ASSERT_EQ(simulator.Toggles().size(), 1u);
+    EXPECT_EQ(simulator.Toggles()[0].window, 500u);
+    EXPECT_EQ(simulator.TakeUnappliedEvents().size(), 2u);
+    EXPECT_TRUE(simulator.TakeUnappliedEvents().empty());
+}
+
+}  // namespace
+}  // namespace torvik_host
