@@ -1,0 +1,289 @@
+// The "AP" gauge driven through its real records: the frame's steps in their order, the element
+// callbacks on the real elements, and clicks on the real mouse areas.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "gauges/autopilot/ap_state.h"
+#include "module/gauge_table.h"
+#include "state/panel_state.h"
+#include "tests/gauges/autopilot/ap_elements_in_order.h"
+#include "tests/support/fake_panel.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr double kFeetPerMetre = 3.2804;
+
+class ApGauge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        elements = ApElementsInOrder();
+        ASSERT_EQ(elements.size(), 30u);
+        ap_gauge.gauge_callback(&ap_gauge, 2, 0);
+    }
+    void RunFrame() { ap_gauge.gauge_callback(&ap_gauge, 6, 0); }
+    // Puts the aircraft `feet` above flat ground at sea level.
+    void SetHeightFt(double feet) { fake.variables[0x49] = (feet + 19) / kFeetPerMetre; }
+
+    // Draws element n (numbered as in the table) with sources set as given; strings write into a
+    // buffer of their maximum length + 1, followed by guard bytes that must stay untouched.
+    double Draw(int n) { return elements[n - 1]->kind == kElementString ? DrawString(n) : CallbackOf(n)(elements[n - 1]); }
+    double DrawString(int n) {
+        StringElement* text = As<StringElement>(elements[n - 1]);
+        std::memset(buffer, '#', sizeof buffer);
+        text->text_buffer = buffer;
+        const double result = text->callback(elements[n - 1]);
+        text->text_buffer = nullptr;
+        shown.assign(buffer, strnlen(buffer, sizeof buffer));
+        for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << "past the buffer";
+        return result;
+    }
+    ElementCallback CallbackOf(int n) { return As<IconElement>(elements[n - 1])->callback; }
+    void SetSource(int n, double value, int index = 0) {
+        if (elements[n - 1]->kind == kElementString) {
+            As<StringElement>(elements[n - 1])->sources[index].value = value;
+        } else {
+            As<IconElement>(elements[n - 1])->source.value = value;
+        }
+    }
+    int32_t Click(int area) {
+        const MouseArea& a = ap_gauge.mouse_areas[area];
+        const ClickPoint point{1, 1};
+        return a.handler(&point, 0x20000000);
+    }
+
+    FakePanel fake;
+    std::vector<GaugeElement*> elements;
+    char buffer[24] = {};
+    std::string shown;
+};
+
+TEST_F(ApGauge, CopiesTheTickAndComputesTheRadioAltitude) {
+    fake.variables[0x1] = 4321;
+    fake.variables[0x49] = 500;
+    fake.variables[0x2] = 100 * 256;  // ground 100 m
+    RunFrame();
+    EXPECT_EQ(Panel().ap_tick, 4321);
+    EXPECT_DOUBLE_EQ(Panel().radio_altitude, 400 * kFeetPerMetre - 19);
+}
+
+TEST_F(ApGauge, TheModeStepSeesThisFramesRadioAltitude) {
+    Panel().vnav_engaged = 1;
+    SetHeightFt(1500);
+    fake.variables[0x6d] = 9000;
+    RunFrame();
+    EXPECT_THAT(fake.events, Contains(SentEvent{0x1022e, 1}));
+    EXPECT_EQ(Panel().vnav_speed, 1);
+}
+
+TEST_F(ApGauge, TheAutolandSeesThisFramesWeightFactor) {
+    // The worked approach, all in the first frame.
+    SetHeightFt(1199);
+    fake.variables[0x67] = 1;
+    fake.variables[0x70] = 1;
+    fake.variables[0x73] = 1;
+    fake.variables[0x3d] = 150;
+    fake.variables[0x317] = 80000;
+    fake.variables[0x149] = 30 * 16384.0 / 30;
+    fake.variables[0x342] = 1.5708;
+    fake.variables[0x54] = 88;
+    RunFrame();
+    EXPECT_EQ(Panel().autoland_active, 1);
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x101f5, 139}));
+}
+
+TEST_F(ApGauge, TheCommandWordActsAfterTheModeStep) {
+    SetHeightFt(2000);
+    fake.variables[0x36] = 121;
+    RunFrame();
+    // 121 engages VNAV and arms LNAV; the mode step sees them only on the next frame.
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x10347, 1}, SentEvent{0x10081, 0}));
+    fake.events.clear();
+    fake.variables[0x36] = 0;
+    RunFrame();
+    EXPECT_EQ(fake.events.front(), (SentEvent{0x10113, 1}));  // LNAV engages above 400 ft
+    EXPECT_THAT(fake.events, Contains(SentEvent{0x1022e, 1}));  // the VNAV take-over
+}
+
+TEST_F(ApGauge, WindowsFollowTheSimulatorsTargets) {
+    fake.variables[0x6d] = 12000;
+    fake.variables[0x6b] = 275;
+    fake.variables[0x6c] = 0;
+    Panel().vs_engaged = 1;
+    RunFrame();
+    EXPECT_EQ(Panel().mcp_altitude, 12000);
+    EXPECT_EQ(Panel().mcp_heading, 275);
+    EXPECT_EQ(Panel().vs_engaged, 0);  // the simulator's altitude hold is off
+}
+
+TEST_F(ApGauge, RealWindowsWriteWithinTheirBuffers) {
+    struct Case {
+        int element;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6, 1200, "+1200"},   {6, -700, "-0700"},    {6, -123456, "-1234"}, {6, std::nan(""), "     "},
+        {6, 1e300, "+2147"},  {7, 8000, "08000"},    {7, 1e300, "21474"},   {7, -5, "00000"},
+        {5, 0, "360"},        {5, 45, "045"},        {5, -1e300, "-21"},    {4, 0, "000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "element " << c.element << " value " << c.value);
+        SetSource(c.element, c.value, c.element == 4 ? 1 : 0);
+        Draw(c.element);
+        EXPECT_EQ(shown, c.text);
+    }
+}
+
+TEST_F(ApGauge, SpeedWindowFollowsTheHoldsRecords) {
+    SetSource(4, 0.785, 0);
+    SetSource(4, 250, 1);
+    Draw(4);
+    EXPECT_EQ(shown, "250");
+    EXPECT_EQ(Draw(21), 0);  // IAS legend
+    fake.variables[0x75] = 1;
+    RunFrame();
+    Draw(4);
+    EXPECT_EQ(shown, ".78");
+    EXPECT_EQ(Draw(21), 1);  // MACH legend
+    Panel().vnav_speed = 1;
+    Draw(4);
+    EXPECT_EQ(shown, "   ");
+    EXPECT_EQ(Draw(21), -1);
+}
+
+TEST_F(ApGauge, HeadingKnobAreasStepByTheirAmounts) {
+    struct Case {
+        int area;
+        double from;
+        double to;
+    };
+    for (const Case& c : {Case{1, 5, 355}, Case{2, 355, 5}, Case{3, 1, 360}, Case{4, 360, 1}}) {
+        SCOPED_TRACE(c.area);
+        fake.events.clear();
+        Panel().mcp_heading = c.from;
+        EXPECT_EQ(Click(c.area), 1);
+        EXPECT_EQ(Panel().mcp_heading, c.to);
+        EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x101fa, static_cast<uint32_t>(c.to)}));
+    }
+}
+
+TEST_F(ApGauge, AltitudeKnobAreasStepByTheirAmounts) {
+    struct Case {
+        int area;
+        double to;
+    };
+    for (const Case& c : {Case{7, 9000}, Case{8, 11000}, Case{9, 9900}, Case{10, 10100}}) {
+        SCOPED_TRACE(c.area);
+        fake.events.clear();
+        Panel().mcp_altitude = 10000;
+        EXPECT_EQ(Click(c.area), 1);
+        EXPECT_EQ(Panel().mcp_altitude, c.to);
+        EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x1024c, static_cast<uint32_t>(c.to)}));
+    }
+}
+
+TEST_F(ApGauge, ApPressedWhileTheDisconnectAlertShowsDoesNothing) {
+    fake.variables[0x67] = 1;
+    fake.variables[0x1] = 100;
+    RunFrame();
+    Draw(18);
+    Draw(30);
+    EXPECT_EQ(Click(18), 1);  // left A/P: disengage
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x1002c, 0}));
+    EXPECT_EQ(Panel().autopilot_disconnect_alert, 1);
+    Click(19);  // right A/P while the alert shows
+    Click(20);
+    EXPECT_EQ(fake.events.size(), 1u);
+
+    // The simulator lets go; 51 ticks after the light saw it, the alert is gone and A/P works again.
+    fake.variables[0x67] = 0;
+    fake.variables[0x1] = 101;
+    RunFrame();
+    Draw(18);
+    fake.variables[0x1] = 152;
+    RunFrame();
+    Draw(18);
+    Draw(30);
+    EXPECT_EQ(Panel().autopilot_disconnect_alert, 0);
+    Click(19);
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x1002c, 0}, SentEvent{0x1002c, 1}));
+}
+
+TEST_F(ApGauge, AtArmSwitchRaisesTheAutothrottleAlert) {
+    fake.variables[0x1] = 10;
+    RunFrame();
+    SetSource(22, 1);
+    EXPECT_EQ(Draw(22), 1);
+    SetSource(22, 0);
+    EXPECT_EQ(Draw(22), 0);
+    EXPECT_EQ(Panel().autothrottle_disconnect_alert, 1);
+    fake.variables[0x1] = 61;
+    RunFrame();
+    Draw(22);
+    EXPECT_EQ(Panel().autothrottle_disconnect_alert, 0);
+}
+
+TEST_F(ApGauge, BankLimitAreasAndPictures) {
+    fake.expressions["(A:AUTOPILOT MAX BANK,degrees)"] = 30;
+    EXPECT_EQ(Draw(28), 0);
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x10496, 1}));
+    fake.events.clear();
+    EXPECT_EQ(Click(37), 1);  // right: AUTO to the 5 mark, no event
+    EXPECT_EQ(Click(37), 1);
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x10495, 1}));
+    EXPECT_EQ(Draw(28), 2);
+    EXPECT_EQ(Draw(29), -1);
+    Click(36);
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x10495, 1}, SentEvent{0x10496, 1}));
+    EXPECT_EQ(Autopilot().bank_limit.bank_limit_pos, 1);
+}
+
+TEST_F(ApGauge, LnavLightFeedsTheLnavButton) {
+    SetHeightFt(2000);
+    RunFrame();
+    SetSource(17, 1);
+    EXPECT_EQ(Draw(17), 1);
+    Panel().lnav_mode = 1;
+    Click(21);  // LNAV off above 400 ft
+    EXPECT_THAT(fake.events, ElementsAre(SentEvent{0x1011b, 1}));
+    EXPECT_EQ(Panel().lnav_mode, 0);
+}
+
+TEST_F(ApGauge, FlchEndsAtLevelOffThroughTheWindowAndLight) {
+    SetHeightFt(5000);
+    fake.variables[0x6c] = 1;
+    RunFrame();
+    Click(33);  // FLCH
+    ASSERT_EQ(Panel().flch_engaged, 1);
+    SetSource(6, 1500);
+    Draw(6);
+    Draw(8);
+    SetSource(6, 0);
+    Draw(6);
+    EXPECT_EQ(Draw(8), 1);
+    EXPECT_EQ(Panel().flch_engaged, 0);
+}
+
+TEST_F(ApGauge, FlightDirectorSwitchEndsAFinishedAutoland) {
+    Panel().autoland_active = 1;
+    Panel().autoland_stage = 9;
+    SetSource(24, 1);
+    Draw(24);
+    RunFrame();
+    EXPECT_EQ(Panel().autoland_active, 1);
+    SetSource(25, 0);
+    Draw(25);
+    RunFrame();
+    EXPECT_EQ(Panel().autoland_active, 0);
+}
+
+}  // namespace
