@@ -35,7 +35,8 @@ double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double
         state.at_arm_latched = 1;
         state.at_arm_seen = 1;
     } else {
-        // Between positions: the warning sound is off, the alert still rises at OFF.
+        // Any other position forgets the arming, so reaching OFF from it raises the alert without
+        // the warning sound.
         state.at_arm_latched = 0;
         state.at_arm_seen = 1;
     }
