@@ -1,0 +1,202 @@
+// The reference host's sound card, driven through the very hooks the module calls: what plays when,
+// how loud, and what the mixed WAV of a run holds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/audio_device.h"
+
+extern "C" {
+void* TorvikHostSoundDevice(void);
+void* TorvikHostSoundBuffer(void* device, const char* label, uint16_t channels, uint32_t samples_per_second,
+                            const void* pcm16, uint32_t bytes);
+void TorvikHostSoundVolume(void* buffer, int32_t volume);
+void TorvikHostSoundPlay(void* buffer, int32_t looping);
+void TorvikHostSoundRelease(void* buffer);
+void TorvikHostSoundDeviceRelease(void* device);
+}
+
+namespace torvik_host {
+namespace {
+
+constexpr uint32_t kRate = AudioDevice::kMixSamplesPerSecond;
+
+// A sound whose sample n is n + 1: where a playback starts and how far it got can be read off the mix.
+std::vector<int16_t> Ramp(size_t samples) {
+    std::vector<int16_t> pcm(samples);
+    for (size_t i = 0; i < samples; ++i) pcm[i] = static_cast<int16_t>(i + 1);
+    return pcm;
+}
+
+class SoundCard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetCurrentAudioDevice(&audio_);
+        device_ = TorvikHostSoundDevice();
+        ASSERT_NE(device_, nullptr);
+    }
+    void TearDown() override { SetCurrentAudioDevice(nullptr); }
+
+    void* Buffer(const std::string& label, const std::vector<int16_t>& pcm, uint32_t rate = kRate, uint16_t channels = 1) {
+        return TorvikHostSoundBuffer(device_, label.c_str(), channels, rate, pcm.data(),
+                                     static_cast<uint32_t>(pcm.size() * 2));
+    }
+    // The left channel of the mix at output frame `frame`.
+    static int16_t At(const std::vector<int16_t>& mix, size_t frame) { return mix.at(frame * 2); }
+
+    AudioDevice audio_;
+    void* device_ = nullptr;
+};
+
+TEST_F(SoundCard, ASoundPlayedOnceRunsToItsEndThenStandsAtItsStartAgain) {
+    void* ramp = Buffer("gauges\\TORVIK\\TK_100.wav", Ramp(2205));  // 0.1 s
+    audio_.SetTime(0.0);
+    TorvikHostSoundPlay(ramp, 0);
+    audio_.SetTime(0.5);
+    TorvikHostSoundPlay(ramp, 0);
+    const std::vector<int16_t> mix = audio_.Mix(1.0);
+    ASSERT_EQ(mix.size(), 2u * kRate);
+    EXPECT_EQ(At(mix, 0), 1);
+    EXPECT_EQ(At(mix, 2204), 2205);
+    EXPECT_EQ(At(mix, 2205), 0);       // ended
+    EXPECT_EQ(At(mix, 11024), 0);
+    EXPECT_EQ(At(mix, 11025), 1);      // the second request plays it whole from its start
+    EXPECT_EQ(At(mix, 11025 + 2204), 2205);
+    EXPECT_EQ(At(mix, 11025 + 2205), 0);
+    EXPECT_EQ(mix.at(1), mix.at(0));   // a mono sound fills both channels
+}
+
+TEST_F(SoundCard, ARequestWhileItPlaysChangesNothing) {
+    void* ramp = Buffer("gauges\\TORVIK\\TK_100.wav", Ramp(2205));
+    audio_.SetTime(0.0);
+    TorvikHostSoundVolume(ramp, 100);
+    TorvikHostSoundPlay(ramp, 0);
+    audio_.SetTime(1.0 / 18);  // the next frame
+    TorvikHostSoundVolume(ramp, 100);
+    TorvikHostSoundPlay(ramp, 0);
+    const std::vector<int16_t> mix = audio_.Mix(0.3);
+    for (size_t frame : {0u, 1225u, 1300u, 2204u}) EXPECT_EQ(At(mix, frame), static_cast<int16_t>(frame + 1));
+    EXPECT_EQ(At(mix, 2205), 0);
+    EXPECT_EQ(audio_.Plays().size(), 2u);  // both requests are logged
+}
+
+TEST_F(SoundCard, ALoopingSoundPlaysUntilItsBufferIsReleased) {
+    void* ramp = Buffer("gauges\\TORVIK\\TK_WARN.wav", Ramp(1000));
+    audio_.SetTime(0.0);
+    TorvikHostSoundPlay(ramp, 1);
+    audio_.SetTime(0.1);
+    TorvikHostSoundPlay(ramp, 1);  // still the same loop
+    audio_.SetTime(0.25);
+    TorvikHostSoundRelease(ramp);
+    const std::vector<int16_t> mix = audio_.Mix(0.5);
+    EXPECT_EQ(At(mix, 999), 1000);
+    EXPECT_EQ(At(mix, 1000), 1);  // round again
+    EXPECT_EQ(At(mix, 5000), 1);
+    EXPECT_EQ(At(mix, 5400), 401);
+    EXPECT_EQ(At(mix, 5600), 0);  // released at 0.25 s = frame 5512.5
+    EXPECT_EQ(At(mix, 10000), 0);
+}
+
+TEST_F(SoundCard, VolumeValuesMapToLoudness) {
+    struct Case {
+        int32_t volume;
+        double gain;
+    };
+    const Case cases[] = {
+        {100, 1.0}, {90, 0.9}, {75, 0.75}, {1, 0.01}, {250, 1.0},  // the gauges' values: a percentage
+        {0, 1.0}, {-600, 0.501187}, {-2000, 0.1}, {-10000, 0.0}, {-20000, 0.0},  // hundredths of a dB
+    };
+    for (const Case& c : cases) EXPECT_NEAR(AudioDevice::Gain(c.volume), c.gain, 1e-6) << c.volume;
+
+    const std::vector<int16_t> loud(2205, 10000);
+    void* callout = Buffer("gauges\\TORVIK\\TK_50.wav", loud);
+    void* sign = Buffer("gauges\\TORVIK\\TK_no_smoke.wav", loud);
+    audio_.SetTime(0.0);
+    TorvikHostSoundVolume(callout, 90);
+    TorvikHostSoundPlay(callout, 0);
+    audio_.SetTime(0.2);
+    TorvikHostSoundVolume(sign, 75);
+    TorvikHostSoundPlay(sign, 0);
+    const std::vector<int16_t> mix = audio_.Mix(0.5);
+    EXPECT_EQ(At(mix, 100), 9000);
+    EXPECT_EQ(At(mix, 4410 + 100), 7500);
+}
+
+TEST_F(SoundCard, SoundsAtOtherRatesAndOverlappingSoundsMix) {
+    // An 11025 Hz sound lasts as long in the 22050 Hz mix; two overlapping sounds add and clip.
+    void* slow = Buffer("gauges\\TORVIK\\TK_10.wav", std::vector<int16_t>(1103, 20000), 11025);
+    void* other = Buffer("gauges\\TORVIK\\TK_20.wav", std::vector<int16_t>(2205, 20000));
+    audio_.SetTime(0.0);
+    TorvikHostSoundPlay(slow, 0);
+    TorvikHostSoundPlay(other, 0);
+    const std::vector<int16_t> mix = audio_.Mix(0.2);
+    EXPECT_EQ(At(mix, 10), 32767);
+    EXPECT_EQ(At(mix, 2204), 32767);
+    EXPECT_EQ(At(mix, 2206), 0);
+}
+
+TEST_F(SoundCard, EveryPlayRequestIsLoggedWithTimeFileVolumeAndLoop) {
+    void* a = Buffer("gauges\\TORVIK\\TK_minimum.wav", Ramp(10));
+    void* b = Buffer("gauges\\TORVIK\\TK_belt_sign.wav", Ramp(10));
+    EXPECT_EQ(audio_.LoadedBuffers(),
+              (std::vector<std::string>{"gauges\\TORVIK\\TK_minimum.wav", "gauges\\TORVIK\\TK_belt_sign.wav"}));
+    audio_.SetTime(1.5);
+    TorvikHostSoundVolume(a, 100);
+    TorvikHostSoundPlay(a, 0);
+    std::vector<SoundPlay> first = audio_.TakeNewPlays();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_DOUBLE_EQ(first[0].time_s, 1.5);
+    EXPECT_EQ(first[0].file, "gauges\\TORVIK\\TK_minimum.wav");
+    EXPECT_EQ(first[0].volume, 100);
+    EXPECT_FALSE(first[0].looping);
+    audio_.SetTime(2.0);
+    TorvikHostSoundVolume(b, 75);
+    TorvikHostSoundPlay(b, 1);
+    std::vector<SoundPlay> second = audio_.TakeNewPlays();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].file, "gauges\\TORVIK\\TK_belt_sign.wav");
+    EXPECT_EQ(second[0].volume, 75);
+    EXPECT_TRUE(second[0].looping);
+    EXPECT_TRUE(audio_.TakeNewPlays().empty());
+    EXPECT_EQ(audio_.Plays().size(), 2u);
+}
+
+TEST_F(SoundCard, NoDeviceOrRefusedBuffersLeaveTheModuleSilent) {
+    audio_.SetAcceptBuffers(false);
+    EXPECT_EQ(Buffer("gauges\\TORVIK\\TK_gs.wav", Ramp(10)), nullptr);
+    EXPECT_TRUE(audio_.LoadedBuffers().empty());
+    audio_.SetAvailable(false);
+    EXPECT_EQ(TorvikHostSoundDevice(), nullptr);
+    SetCurrentAudioDevice(nullptr);
+    EXPECT_EQ(TorvikHostSoundDevice(), nullptr);
+    TorvikHostSoundDeviceRelease(device_);
+}
+
+TEST_F(SoundCard, TheRunIsWrittenAsAStereo16BitWav) {
+    void* ramp = Buffer("gauges\\TORVIK\\TK_100.wav", Ramp(100));
+    audio_.SetTime(0.0);
+    TorvikHostSoundPlay(ramp, 0);
+    const std::string path = ::testing::TempDir() + "/torvik_sound_card_run.wav";
+    std::string error;
+    ASSERT_TRUE(audio_.WriteWav(path, 0.5, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + 11025u * 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(bytes[22], 2);                              // channels
+    EXPECT_EQ(bytes[24] | bytes[25] << 8, 22050);         // rate
+    EXPECT_EQ(bytes[34], 16);                             // bits
+    EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
+    EXPECT_EQ(bytes[44 + 4 * 99], 100);                   // the ramp's last sample, left channel
+    EXPECT_EQ(bytes[44 + 4 * 100], 0);
+    EXPECT_FALSE(audio_.WriteWav("/nonexistent-directory/run.wav", 0.5, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace torvik_host
