@@ -20,6 +20,8 @@ public:
     LoadedModule& operator=(const LoadedModule&) = delete;
 
     const std::string& Path() const { return path_; }
+    // The private copy that is mapped; removed once the module is unloaded.
+    const std::string& CopyPath() const { return copy_path_; }
     LinkageRecord& Linkage() { return *linkage_; }
     ImportTableRecord& ImportTable() { return *import_table_; }
     // The gauges in Linkage order.

@@ -62,6 +62,7 @@ std::vector<Sent> ClicksSend(const Case& c) {
         session.Click("AP", click.x, click.y);
         session.RunFrame();
     }
+    EXPECT_TRUE(session.Runner().Faults().empty()) << c.what;
     std::vector<Sent> sent;
     const auto& events = session.Sim().Events();
     for (size_t i = before; i < events.size(); ++i) sent.push_back({events[i].event, static_cast<int32_t>(events[i].value)});

@@ -275,5 +275,58 @@ TEST_F(FrameRunnerTest, AnAreaListWithoutItsEndIsAFaultNotAnEndlessWalk) {
     EXPECT_THAT(runner.Faults()[0], ::testing::HasSubstr("no end record"));
 }
 
+std::vector<std::string>* seen = nullptr;
+double TORVIK_CALL SpriteHorizontal(GaugeElement*) {
+    seen->push_back("sprite horizontal");
+    return 4;
+}
+double TORVIK_CALL SpriteRotation(GaugeElement*) {
+    seen->push_back("sprite rotation");
+    return -90;
+}
+double TORVIK_CALL ImageHorizontal(GaugeElement*) {
+    seen->push_back("image horizontal");
+    return 0;
+}
+double TORVIK_CALL ImageVertical(GaugeElement* element) {
+    seen->push_back("image vertical");
+    return reinterpret_cast<MovingImageElement*>(element)->vertical_source.value + 1;
+}
+
+TEST(FrameRunnerKinds, SpritesCallEachCallbackTheyHaveAndMovingImagesTheVerticalOne) {
+    std::vector<std::string> calls_seen;
+    seen = &calls_seen;
+    SpriteElement sprite{};
+    sprite.common.kind = kElementSprite;
+    sprite.sources[1].variable.id = 0x61;
+    sprite.callbacks[0] = SpriteHorizontal;
+    sprite.callbacks[2] = SpriteRotation;
+    MovingImageElement image{};
+    image.common.kind = kElementMovingImage;
+    image.vertical_source.id = 0x62;
+    image.horizontal_callback = ImageHorizontal;  // no gauge uses it: the host leaves it alone
+    image.vertical_callback = ImageVertical;
+    GaugeElement* after_sprite[2] = {&image.common, nullptr};
+    sprite.common.next_list = after_sprite;
+    GaugeElement* roots[2] = {&sprite.common, nullptr};
+    GaugeHeader header{};
+    header.name = "KINDS";
+    header.element_list = roots;
+
+    Simulator simulator;
+    simulator.SetVariable(0x61, 12);
+    simulator.SetVariable(0x62, 30);
+    FrameRunner runner({&header}, simulator);
+    runner.RunFrame();
+    EXPECT_THAT(calls_seen, ElementsAre("sprite horizontal", "sprite rotation", "image vertical"));
+    const ElementView& shown_sprite = *runner.Element("KINDS", 1);
+    EXPECT_EQ(shown_sprite.values[0], 4);
+    EXPECT_EQ(shown_sprite.values[1], 12);  // no callback: the source value
+    EXPECT_EQ(shown_sprite.values[2], -90);
+    EXPECT_EQ(runner.Element("KINDS", 2)->values[1], 31);
+    EXPECT_EQ(runner.View("KINDS")->drawn, 2);
+    seen = nullptr;
+}
+
 }  // namespace
 }  // namespace torvik_host

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "host/host_error.h"
@@ -79,6 +80,7 @@ TEST(ModuleSession, LightingWordsAndPicturesFollowTheTimeOfDay) {
         EXPECT_EQ(session.Runner().Element("AP", 3)->drawn, c.glowing_labels) << "time of day " << c.time_of_day;
         EXPECT_EQ(session.Runner().Element("AP", 2)->drawn, c.flood_light) << "time of day " << c.time_of_day;
     }
+    EXPECT_TRUE(session.Runner().Faults().empty());
 }
 
 TEST(ModuleSession, AScenarioThatBringsTheNightShowsItInTheTimeline) {
@@ -139,6 +141,19 @@ TEST(ModuleSession, EveryLoadStartsTheModuleAfresh) {
     EXPECT_EQ(second.Panel()->backlight_on, 0);
     EXPECT_EQ(second.Panel()->mcp_altitude, 0);
     EXPECT_EQ(second.Panel()->alerts_enabled, 1);
+}
+
+TEST(ModuleSession, EachLoadMapsAPrivateCopyThatIsRemovedAfterwards) {
+    std::string first_copy;
+    {
+        Session session(SessionOptions{});
+        first_copy = session.Module().CopyPath();
+        EXPECT_NE(first_copy, session.Module().Path());
+        EXPECT_TRUE(std::filesystem::exists(first_copy));
+    }
+    EXPECT_FALSE(std::filesystem::exists(first_copy));
+    Session again(SessionOptions{});
+    EXPECT_NE(again.Module().CopyPath(), first_copy);
 }
 
 TEST(ModuleSession, OnlyOneSessionAtATime) {
