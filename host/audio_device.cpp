@@ -65,16 +65,6 @@ AudioDevice* g_current = nullptr;
 void PutLittle(std::ofstream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
-
-// The gain in force at `time_s`: the last change at or before it.
-int32_t VolumeAt(const HostBuffer& buffer, double time_s, int32_t before_any) {
-    int32_t volume = before_any;
-    for (const VolumeChange& change : buffer.volume_changes) {
-        if (change.time_s > time_s) break;
-        volume = change.volume;
-    }
-    return volume;
-}
 }  // namespace
 
 AudioDevice::AudioDevice() : impl_(new Impl) {}
@@ -159,46 +149,76 @@ void AudioDevice::ReleaseBuffer(void* handle) {
     buffer->released = true;
 }
 
-std::vector<int16_t> AudioDevice::Mix(double end_time_s) const {
-    const double rate = kMixSamplesPerSecond;
-    const size_t frames = end_time_s > 0 ? static_cast<size_t>(std::ceil(end_time_s * rate)) : 0;
-    std::vector<double> mix(frames * kMixChannels, 0.0);
-    for (const HostBuffer& buffer : impl_->buffers) {
+namespace {
+// Mixes output frames [first, first + count) of the run into `out` (interleaved, kMixChannels).
+// Runs are mixed a block at a time, so a long run never needs the whole mix in memory.
+void MixBlock(const std::deque<HostBuffer>& buffers, size_t first, size_t count, double end_time_s,
+              std::vector<int16_t>& out) {
+    constexpr double rate = AudioDevice::kMixSamplesPerSecond;
+    constexpr unsigned channels = AudioDevice::kMixChannels;
+    std::vector<double> mix(count * channels, 0.0);
+    for (const HostBuffer& buffer : buffers) {
         const size_t source_frames = buffer.pcm.size() / buffer.channels;
         if (source_frames == 0) continue;
         for (const Playback& playback : buffer.playbacks) {
-            const auto first = static_cast<size_t>(std::llround(playback.start_s * rate));
+            const auto start = static_cast<size_t>(std::llround(std::max(playback.start_s, 0.0) * rate));
             const double end_s = std::min(playback.end_s, end_time_s);
-            const size_t last = std::min(frames, static_cast<size_t>(std::llround(std::max(end_s, 0.0) * rate)));
-            for (size_t frame = first; frame < last; ++frame) {
+            const auto stop = static_cast<size_t>(std::llround(std::max(end_s, 0.0) * rate));
+            const size_t from = std::max(start, first);
+            const size_t to = std::min(stop, first + count);
+            if (from >= to) continue;
+            // The volume in force moves forward with the frames: find it once, then follow the changes.
+            const auto& changes = buffer.volume_changes;
+            size_t next_change = 0;
+            int32_t volume = 0;
+            while (next_change < changes.size() && changes[next_change].time_s <= from / rate) {
+                volume = changes[next_change++].volume;
+            }
+            double gain = AudioDevice::Gain(volume);
+            for (size_t frame = from; frame < to; ++frame) {
+                const double time_s = frame / rate;
+                bool changed = false;
+                while (next_change < changes.size() && changes[next_change].time_s <= time_s) {
+                    volume = changes[next_change++].volume;
+                    changed = true;
+                }
+                if (changed) gain = AudioDevice::Gain(volume);
                 // The source position of this output frame, read by linear interpolation.
-                const double position = static_cast<double>(frame - first) * buffer.samples_per_second / rate;
+                const double position = static_cast<double>(frame - start) * buffer.samples_per_second / rate;
                 auto index = static_cast<size_t>(position);
                 if (!playback.looping && index >= source_frames) break;
                 index %= source_frames;
-                const size_t next = playback.looping ? (index + 1) % source_frames : std::min(index + 1, source_frames - 1);
+                const size_t next =
+                    playback.looping ? (index + 1) % source_frames : std::min(index + 1, source_frames - 1);
                 const double fraction = position - std::floor(position);
-                const double gain = Gain(VolumeAt(buffer, frame / rate, 0));
-                for (unsigned channel = 0; channel < kMixChannels; ++channel) {
-                    const unsigned from = buffer.channels == 1 ? 0 : std::min<unsigned>(channel, buffer.channels - 1u);
-                    const double a = buffer.pcm[index * buffer.channels + from];
-                    const double b = buffer.pcm[next * buffer.channels + from];
-                    mix[frame * kMixChannels + channel] += gain * (a + (b - a) * fraction);
+                for (unsigned channel = 0; channel < channels; ++channel) {
+                    const unsigned source_channel =
+                        buffer.channels == 1 ? 0 : std::min<unsigned>(channel, buffer.channels - 1u);
+                    const double a = buffer.pcm[index * buffer.channels + source_channel];
+                    const double b = buffer.pcm[next * buffer.channels + source_channel];
+                    mix[(frame - first) * channels + channel] += gain * (a + (b - a) * fraction);
                 }
             }
         }
     }
-    std::vector<int16_t> out(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) {
-        const double clipped = std::clamp(std::round(mix[i]), -32768.0, 32767.0);
-        out[i] = static_cast<int16_t>(clipped);
-    }
+    out.resize(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(std::round(mix[i]), -32768.0, 32767.0));
+}
+
+size_t FramesUntil(double end_time_s) {
+    return end_time_s > 0 ? static_cast<size_t>(std::ceil(end_time_s * AudioDevice::kMixSamplesPerSecond)) : 0;
+}
+}  // namespace
+
+std::vector<int16_t> AudioDevice::Mix(double end_time_s) const {
+    std::vector<int16_t> out;
+    MixBlock(impl_->buffers, 0, FramesUntil(end_time_s), end_time_s, out);
     return out;
 }
 
 bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::string* error) const {
-    const std::vector<int16_t> samples = Mix(end_time_s);
-    const uint64_t data_bytes = samples.size() * 2;
+    const size_t frames = FramesUntil(end_time_s);
+    const uint64_t data_bytes = static_cast<uint64_t>(frames) * kMixChannels * 2;
     if (data_bytes > UINT32_MAX - 36) {
         if (error) *error = "the run is too long for one WAV file";
         return false;
@@ -220,7 +240,12 @@ bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::stri
     PutLittle(out, 16, 2);
     out.write("data", 4);
     PutLittle(out, static_cast<uint32_t>(data_bytes), 4);
-    for (int16_t sample : samples) PutLittle(out, static_cast<uint16_t>(sample), 2);
+    std::vector<int16_t> block;
+    for (size_t first = 0; first < frames; first += kMixSamplesPerSecond) {
+        const size_t count = std::min<size_t>(kMixSamplesPerSecond, frames - first);
+        MixBlock(impl_->buffers, first, count, end_time_s, block);
+        for (int16_t sample : block) PutLittle(out, static_cast<uint16_t>(sample), 2);
+    }
     out.flush();
     if (!out) {
         if (error) *error = "cannot write " + path;

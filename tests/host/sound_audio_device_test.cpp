@@ -198,5 +198,34 @@ TEST_F(SoundCard, TheRunIsWrittenAsAStereo16BitWav) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(SoundCard, TheWrittenRunHoldsTheSameMixAcrossItsBlocks) {
+    // The file is mixed a second at a time; a sound that spans a block boundary, and a volume change
+    // in mid-sound, come out as in the mix of the whole run.
+    void* ramp = Buffer("gauges\\TORVIK\\TK_30.wav", Ramp(3000), 11025);
+    audio_.SetTime(0.9);
+    TorvikHostSoundVolume(ramp, 100);
+    TorvikHostSoundPlay(ramp, 1);
+    audio_.SetTime(1.1);
+    TorvikHostSoundVolume(ramp, 50);
+    audio_.SetTime(2.3);
+    TorvikHostSoundRelease(ramp);
+    const std::vector<int16_t> mix = audio_.Mix(2.5);
+    const std::string path = ::testing::TempDir() + "/torvik_sound_card_blocks.wav";
+    std::string error;
+    ASSERT_TRUE(audio_.WriteWav(path, 2.5, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44 + mix.size() * 2);
+    size_t differences = 0;
+    for (size_t i = 0; i < mix.size(); ++i) {
+        const auto written = static_cast<int16_t>(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8);
+        differences += written != mix[i];
+    }
+    EXPECT_EQ(differences, 0u);
+    // Half volume from 1.1 s: the ramp's sample there is about (1.1 - 0.9) × 11025 = 2205.
+    EXPECT_NEAR(At(mix, 24255 - 1), 2205, 2);
+    EXPECT_NEAR(At(mix, 24255 + 2), 2206 / 2, 2);
+}
+
 }  // namespace
 }  // namespace torvik_host
