@@ -1,6 +1,7 @@
 // The reference host's sound card, driven through the very hooks the module calls: what plays when,
 // how loud, and what the mixed WAV of a run holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -180,7 +181,7 @@ TEST_F(SoundCard, TheRunIsWrittenAsAStereo16BitWav) {
     void* ramp = Buffer("gauges\\TORVIK\\TK_100.wav", Ramp(100));
     audio_.SetTime(0.0);
     TorvikHostSoundPlay(ramp, 0);
-    const std::string path = ::testing::TempDir() + "/torvik_sound_card_run.wav";
+    const std::string path = ::testing::TempDir() + "/torvik_sound_card_run_" + std::to_string(getpid()) + ".wav";
     std::string error;
     ASSERT_TRUE(audio_.WriteWav(path, 0.5, &error)) << error;
     std::ifstream in(path, std::ios::binary);
@@ -210,7 +211,7 @@ TEST_F(SoundCard, TheWrittenRunHoldsTheSameMixAcrossItsBlocks) {
     audio_.SetTime(2.3);
     TorvikHostSoundRelease(ramp);
     const std::vector<int16_t> mix = audio_.Mix(2.5);
-    const std::string path = ::testing::TempDir() + "/torvik_sound_card_blocks.wav";
+    const std::string path = ::testing::TempDir() + "/torvik_sound_card_blocks_" + std::to_string(getpid()) + ".wav";
     std::string error;
     ASSERT_TRUE(audio_.WriteWav(path, 2.5, &error)) << error;
     std::ifstream in(path, std::ios::binary);
