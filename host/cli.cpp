@@ -44,7 +44,7 @@ std::string DescribeDrawing(const std::vector<GaugeFrameView>& views) {
                 shown = fmt::format("values {} {} {}", FormatNumber(element.values[0]), FormatNumber(element.values[1]),
                                     FormatNumber(element.values[2]));
             }
-            out += fmt::format("    {:{}}{}: {}\n", "", element.depth, DescribeElement(gauge.name, element), shown);
+            out += fmt::format("    {:{}}{}: {}\n", "", 2 * element.depth, DescribeElement(gauge.name, element), shown);
         }
     }
     return out;

@@ -12,7 +12,7 @@ namespace torvik_host {
 struct ElementView {
     const GaugeElement* element = nullptr;
     int index = 0;  // 1-based position in the gauge's tree order
-    int depth = 0;  // 0 for the root
+    int depth = 0;  // branch level: next lists of more than one entry on the way from the root
     uint32_t kind = kElementStatic;
     uint32_t bitmap = kNoBitmap;
     bool hidden_flag = false;  // the hidden image-flag bit was set when the element was drawn

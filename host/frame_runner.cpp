@@ -86,13 +86,12 @@ FrameRunner::FrameRunner(const std::vector<GaugeHeader*>& gauges, Simulator& sim
             gauge->order.push_back(element);
             gauge->depth.push_back(depth);
             if (element->next_list == nullptr) return;
-            for (size_t i = 0; element->next_list[i] != nullptr; ++i) {
-                if (i == kMaximumNextList) {
-                    Fault(fmt::format("{}: a next list with no end", gauge->name));
-                    break;
-                }
-                self(self, element->next_list[i], depth + 1);
-            }
+            size_t entries = 0;
+            while (entries < kMaximumNextList && element->next_list[entries] != nullptr) ++entries;
+            if (entries == kMaximumNextList) Fault(fmt::format("{}: a next list with no end", gauge->name));
+            // A chain stays at its level; the entries of a list of several are branches.
+            const int level = entries > 1 ? depth + 1 : depth;
+            for (size_t i = 0; i < entries; ++i) self(self, element->next_list[i], level);
         };
         if (header->element_list != nullptr) {
             for (size_t i = 0; header->element_list[i] != nullptr; ++i) {

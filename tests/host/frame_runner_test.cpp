@@ -159,8 +159,11 @@ TEST_F(FrameRunnerTest, ElementsRunInTreeOrderAfterTheGaugeCallbackHiddenOnesInc
     const ElementView& hidden = *runner.Element("TEST", 3);
     EXPECT_TRUE(hidden.hidden_flag);
     EXPECT_FALSE(hidden.drawn);
-    EXPECT_EQ(hidden.depth, 2);
-    EXPECT_EQ(runner.Element("TEST", 7)->depth, 2);  // the second entry of the icon's next list
+    // The icon's next list holds two: both entries and the chain after the first are one branch deeper.
+    EXPECT_EQ(runner.Element("TEST", 2)->depth, 0);
+    EXPECT_EQ(hidden.depth, 1);
+    EXPECT_EQ(runner.Element("TEST", 6)->depth, 1);
+    EXPECT_EQ(runner.Element("TEST", 7)->depth, 1);
     EXPECT_EQ(view.drawn, 6);  // all but the hidden one
 }
 
