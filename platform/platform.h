@@ -102,7 +102,9 @@ struct RiffChunk {
 RiffFile* OpenRiffFile(const char* path);
 // Searches the top level of the file for a "RIFF" chunk of `form_type` and enters it.
 bool DescendIntoRiff(RiffFile* file, uint32_t form_type, RiffChunk* chunk);
-// Searches the sub-chunks of `parent` for one with identifier `id` and enters it.
+// Searches the sub-chunks of `parent` for one with identifier `id` and enters it. Like the system's
+// chunk search, it starts where the file stands (at the parent's first sub-chunk, or after the
+// sub-chunk last ascended from) and ends at the parent's end.
 bool DescendIntoChunk(RiffFile* file, const RiffChunk& parent, uint32_t id, RiffChunk* chunk);
 // Reads up to `bytes` from the current position, never past the end of the innermost chunk entered
 // nor past the end of the file; returns how many bytes arrived.
