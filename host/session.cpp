@@ -93,10 +93,6 @@ std::vector<AppliedEffect> Session::Step() {
     return RunFrame();
 }
 
-void Session::RunUntil(double time_s) {
-    while (FrameTime(next_frame_) <= time_s) Step();
-}
-
 ClickResult Session::Click(const std::string& gauge_name, int32_t x, int32_t y) { return runner_->Click(gauge_name, x, y); }
 
 }  // namespace torvik_host

@@ -52,8 +52,6 @@ public:
     std::vector<AppliedEffect> RunFrame();
     // BeginFrame and RunFrame.
     std::vector<AppliedEffect> Step();
-    // Runs frames until the clock reaches `time_s`.
-    void RunUntil(double time_s);
 
     // A click between frames, as the simulator delivers mouse input.
     ClickResult Click(const std::string& gauge_name, int32_t x, int32_t y);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -47,6 +49,24 @@ TEST(ModuleSession, TheTickCounterFollowsTheFrames) {
     for (int frame = 0; frame < 40; ++frame) session.Step();
     // The "AP" gauge copies module variable 0x1 into ap_tick each frame: frame 39 ran last.
     EXPECT_EQ(session.Panel()->ap_tick, 39);
+}
+
+TEST(ModuleSession, TheHostHooksAreWhereTheModuleLooksForThem) {
+    // The module finds the hooks with dlsym(RTLD_DEFAULT, ...), so they must be in the dynamic table.
+    using Milliseconds = uint32_t (*)();
+    using FindWindow = int32_t (*)(const char*, const char*);
+    auto milliseconds = reinterpret_cast<Milliseconds>(dlsym(RTLD_DEFAULT, "TorvikHostMilliseconds"));
+    auto find_window = reinterpret_cast<FindWindow>(dlsym(RTLD_DEFAULT, "TorvikHostFindWindow"));
+    ASSERT_NE(milliseconds, nullptr);
+    ASSERT_NE(find_window, nullptr);
+    ASSERT_NE(dlsym(RTLD_DEFAULT, "TorvikHostWatchPanelState"), nullptr);
+
+    Session session(SessionOptions{});
+    session.Start();
+    for (int frame = 0; frame < 28; ++frame) session.Step();
+    EXPECT_EQ(milliseconds(), 1500u);  // frame 27 at 18 frames per second
+    EXPECT_EQ(find_window(nullptr, "FS98MAIN"), 1);
+    EXPECT_EQ(find_window("Untitled", nullptr), 0);
 }
 
 TEST(ModuleSession, LightingWordsAndPicturesFollowTheTimeOfDay) {
