@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,34 @@ TEST(ApClicks, TheAircraftAnswersOnTheNextFrame) {
     // Both A/P lights come on once the simulator reports the autopilot engaged.
     EXPECT_TRUE(session.Runner().Element("AP", 18)->drawn);
     EXPECT_TRUE(session.Runner().Element("AP", 30)->drawn);
+}
+
+size_t Count(const std::vector<SentEvent>& events, uint32_t event) {
+    return static_cast<size_t>(std::count_if(events.begin(), events.end(), [&](const SentEvent& e) { return e.event == event; }));
+}
+
+TEST(ApClicks, TheBankLimitSelectorWalksTheSimulatorsLimitAndStops) {
+    Session session(SessionOptions{});
+    session.Start();
+    session.Step();
+    session.BeginFrame();
+    session.Click("AP", 520, 128);  // BANK LIMIT right: AUTO to the first mark, whose target is 4
+    session.RunFrame();
+    for (int frame = 0; frame < 40; ++frame) session.Step();
+    // From the simulator's 25 degrees, one degree per event, down to 4: 21 events, then none.
+    EXPECT_EQ(session.Sim().Expression("(A:AUTOPILOT MAX BANK,degrees)"), 4);
+    EXPECT_EQ(Count(session.Sim().Events(), 0x10496), 21u);
+    EXPECT_EQ(Count(session.Sim().Events(), 0x10495), 0u);
+}
+
+TEST(ApClicks, ACommandWordIsCarriedOutOnceAndCleared) {
+    Session session(SessionOptions{});
+    session.Sim().SetVariable(0x36, 70);
+    session.Start();
+    for (int frame = 0; frame < 10; ++frame) session.Step();
+    EXPECT_EQ(Count(session.Sim().Events(), 0x100a4), 1u);
+    EXPECT_EQ(Count(session.Sim().Events(), 0x10081), 1u);
+    EXPECT_EQ(session.Sim().Variable(0x36), 0);
 }
 
 TEST(ApClicks, TheHeadingWindowShowsWhatTheKnobSelected) {
