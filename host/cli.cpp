@@ -87,6 +87,9 @@ int RunCommandLine(int argc, char** argv) {
                  "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
                  "panel drew, sent and played."};
     app.require_subcommand(1);
+    // One page documents every command and every option.
+    app.set_help_flag();
+    app.set_help_all_flag("-h,--help", "Print this help, with every command and option, and exit");
 
     RunArguments arguments;
     CLI::App* run = app.add_subcommand("run", "Run a scenario and print its timeline. SCENARIO is the name of a built-in "
