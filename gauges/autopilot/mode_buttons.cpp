@@ -167,34 +167,31 @@ void AltHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& e
     }
 }
 
-void LocPush(PanelState& panel, ModeState& modes, EventSink& events) {
-    if (panel.loc_engaged == 0) {
-        if (modes.app_engaged != 0) {
-            events.Send(kAppOff, 1);
-            modes.app_engaged = 0;
+namespace {
+// LOC and APP are one rule with the roles swapped: pressing the one that is off switches the other
+// off first; pressing the one that is on switches it off only while the other is off too.
+void ExclusiveModePush(int32_t& mine, int32_t& other, uint32_t my_on, uint32_t my_off, uint32_t other_off,
+                       PanelState& panel, EventSink& events) {
+    if (mine == 0) {
+        if (other != 0) {
+            events.Send(other_off, 1);
+            other = 0;
         }
-        events.Send(kLocOn, 1);
-        panel.loc_engaged = 1;
+        events.Send(my_on, 1);
+        mine = 1;
         panel.lnav_mode = 0;
-    } else if (modes.app_engaged == 0) {
-        events.Send(kLocOff, 1);
-        panel.loc_engaged = 0;
+    } else if (other == 0) {
+        events.Send(my_off, 1);
+        mine = 0;
         panel.lnav_mode = 0;
     }
 }
+}  // namespace
+
+void LocPush(PanelState& panel, ModeState& modes, EventSink& events) {
+    ExclusiveModePush(panel.loc_engaged, modes.app_engaged, kLocOn, kLocOff, kAppOff, panel, events);
+}
 
 void AppPush(PanelState& panel, ModeState& modes, EventSink& events) {
-    if (modes.app_engaged == 0) {
-        if (panel.loc_engaged != 0) {
-            events.Send(kLocOff, 1);
-            panel.loc_engaged = 0;
-        }
-        events.Send(kAppOn, 1);
-        modes.app_engaged = 1;
-        panel.lnav_mode = 0;
-    } else if (panel.loc_engaged == 0) {
-        events.Send(kAppOff, 1);
-        modes.app_engaged = 0;
-        panel.lnav_mode = 0;
-    }
+    ExclusiveModePush(modes.app_engaged, panel.loc_engaged, kAppOn, kAppOff, kLocOff, panel, events);
 }
