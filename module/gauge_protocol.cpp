@@ -2,14 +2,14 @@
 
 #include "module/host_services.h"
 
-bool RefreshGaugeVariables(int32_t service, ModuleVar* const* records, size_t count) {
+GaugeRefresh RefreshGaugeVariables(int32_t service, std::span<const LookupSlot> order) {
     if (service == kServiceInstall) {
-        for (size_t i = 0; i < count; ++i) InitializeVariable(records[i]);
-        return false;
+        for (const LookupSlot& slot : order) InitializeVariable(slot.record);
+        return GaugeRefresh::kInitialised;
     }
     if (service == kServicePreDraw) {
-        for (size_t i = 0; i < count; ++i) LookupVariable(records[i]);
-        return true;
+        for (const LookupSlot& slot : order) LookupVariable(slot.record);
+        return GaugeRefresh::kLookedUp;
     }
-    return false;
+    return GaugeRefresh::kNothing;
 }

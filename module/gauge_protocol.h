@@ -5,14 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "module/records.h"
+#include "module/variable_records.h"
 
-// Carries out the variable part of `service` on `records`. Returns true when the caller is to run
-// its update steps (service 6), false otherwise. Service 6 works without a preceding service 2.
-bool RefreshGaugeVariables(int32_t service, ModuleVar* const* records, size_t count);
+// What a gauge callback did with its records, and so what it does next.
+enum class GaugeRefresh {
+    kNothing,      // another service code: return at once
+    kInitialised,  // service 2: the records hold their first values, no update step runs
+    kLookedUp,     // service 6: run the update steps
+};
 
-template <size_t N>
-bool RefreshGaugeVariables(int32_t service, ModuleVar* const (&records)[N]) {
-    return RefreshGaugeVariables(service, records, N);
-}
+// Carries out the variable part of `service` on the records in `order`. Service 6 works without a
+// preceding service 2.
+GaugeRefresh RefreshGaugeVariables(int32_t service, std::span<const LookupSlot> order);

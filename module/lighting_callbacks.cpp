@@ -33,3 +33,11 @@ double TORVIK_CALL DayPicture(GaugeElement* element) {
 double TORVIK_CALL OverheadNightArtwork(GaugeElement* element) {
     return ElementValue(element) != 0 && Panel().time_of_day != 1 ? 1.0 : -1.0;
 }
+
+double PanelLightOverlayPicture(double switch_value, double time_of_day) {
+    return switch_value != 0 && time_of_day != 1 ? 0.0 : -1.0;
+}
+
+double TORVIK_CALL PanelLightOverlay(GaugeElement* element) {
+    return PanelLightOverlayPicture(ElementValue(element), Panel().time_of_day);
+}

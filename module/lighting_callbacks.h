@@ -10,5 +10,10 @@ double TORVIK_CALL NightPicture(GaugeElement* element);
 double TORVIK_CALL DayPicture(GaugeElement* element);
 double TORVIK_CALL OverheadNightArtwork(GaugeElement* element);
 
+// The whole-panel flood-light picture: shows (0) while its switch (the element's value) is on outside
+// daytime, whatever the lighting power.
+double PanelLightOverlayPicture(double switch_value, double time_of_day);
+double TORVIK_CALL PanelLightOverlay(GaugeElement* element);
+
 // The value of an element's first source variable (offset 0x48 for every kind that has one).
 double ElementValue(const GaugeElement* element);

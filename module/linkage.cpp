@@ -1,5 +1,5 @@
 // The two exported records: the linkage with its gauge table, and the import table the host fills.
-#include "module/gauge_table.h"
+#include "gauges/gauge_registry.h"
 #include "module/records.h"
 #include "platform/platform.h"
 #include "sound/alert_sound.h"
@@ -13,39 +13,26 @@ void TORVIK_CALL ModuleInit() {
     StartAlertSounds();
 }
 void TORVIK_CALL ModuleDeinit() { StopAlertSounds(); }
+
+// The gauge table holds the registry's headers in its order, then null.
+constexpr LinkageRecord MakeLinkage() {
+    LinkageRecord linkage{};
+    linkage.module_id = kLinkageModuleId;
+    linkage.module_init = ModuleInit;
+    linkage.module_deinit = ModuleDeinit;
+    linkage.flags = 0;
+    linkage.priority = 0;
+    linkage.version = kLinkageVersion;
+    for (size_t i = 0; i < kGaugeCount; ++i) linkage.gauges[i] = kGaugeRegistry[i].header;
+    linkage.gauges[kGaugeCount] = nullptr;
+    return linkage;
+}
 }  // namespace
 
 extern "C" {
-// clang-format off
-TORVIK_EXPORT constinit LinkageRecord Linkage = {
-    kLinkageModuleId,
-    ModuleInit,
-    ModuleDeinit,
-    0,                // flags
-    0,                // priority
-    kLinkageVersion,
-    {
-        &ap_gauge,
-        &abk_gauge,
-        &eicas_gauge,
-        &gs_gauge,
-        &pfd_gauge,
-        &gear_gauge,
-        &oh_gauge,
-        &mc_gauge,
-        &eicas2_gauge,
-        &moh_gauge,
-        &thr_gauge,
-        &radio_gauge,
-        &balt_gauge,
-        &basi_gauge,
-        &mfdc_gauge,
-        &gndp_gauge,
-        &gndp2_gauge,
-        nullptr,
-    },
-};
+TORVIK_EXPORT constinit LinkageRecord Linkage = MakeLinkage();
 
+// clang-format off
 TORVIK_EXPORT constinit ImportTableRecord ImportTable = {
     {kPanelSystemModuleId, nullptr},
     {0, nullptr},

@@ -32,6 +32,24 @@ struct SoundHandles {
     AlertSound* snd_no_smoke = nullptr;
     AlertSound* snd_belt_sign = nullptr;
     AlertSound* snd_spd_brake = nullptr;
+    bool operator==(const SoundHandles&) const = default;
+};
+
+// Values of variable records that one gauge refreshes and other gauges read. The owner copies them
+// here right after each refresh of its records, so a reader never reaches into another gauge's
+// records and still sees exactly what the record holds: this frame's value if the owner ran first,
+// else the previous frame's.
+struct SharedRecords {
+    double ap_lighting_power = 0;       // "AP", above 0 powers the lighting; read by "OH"
+    double ap_speed_ms = 0;             // "AP", metres per second; read by "OH"
+    double ap_on_ground = 0;            // "AP", non-zero on the ground; read by "PFD", "GEAR", "OH"
+    double ap_airspeed_kt = 0;          // "AP"; read by "GEAR"
+    double ap_present_altitude_ft = 0;  // "AP"; read by "PFD", "GEAR"
+    double ap_target_altitude_ft = 0;   // "AP", the autopilot's target altitude; read by "PFD"
+    double pfd_airspeed_kt = 0;         // "PFD"; read by "GEAR"
+    double pfd_gear_extension = 0;      // "PFD", 0 to 16383; read by "GEAR"
+    double eicas_speedbrake_lever = 0;  // "EICAS", 0 to 16383; read by "GEAR"
+    bool operator==(const SharedRecords&) const = default;
 };
 
 struct PanelState {
@@ -95,8 +113,13 @@ struct PanelState {
     int32_t ext_power_secondary_lit = 0;
     int32_t lower_display_page = 0;
 
+    // Variable records other gauges read.
+    SharedRecords records;
+
     // Sound handles, filled by the module start and released by the module stop.
     SoundHandles sounds;
+
+    bool operator==(const PanelState&) const = default;
 };
 
 // The one instance, living as long as the module.

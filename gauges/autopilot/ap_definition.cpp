@@ -1,91 +1,59 @@
 // "AP": the autopilot mode control panel, 1024 x 227. Element tree and mouse areas, row by row.
+#include "gauges/autopilot/ap_definition.h"
+
 #include "gauges/autopilot/ap_elements.h"
 #include "gauges/autopilot/ap_events.h"
 #include "gauges/autopilot/ap_gauge.h"
 #include "gauges/autopilot/ap_mouse.h"
-#include "gauges/autopilot/lighting_clock.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 #include "module/lighting_callbacks.h"
 
 namespace {
-extern NextList list_2, list_3, list_4, list_5, list_6, list_7, list_8, list_9, list_10, list_11, list_12, list_13,
-    list_14, list_15, list_16, list_17, list_19, list_20, list_21, list_22, list_23, list_24, list_25, list_26,
-    list_27, list_28, list_29;
-extern GaugeElement* list_18_30[];
-
-constexpr StringSpec Window(uint32_t source_1, uint32_t source_2, uint32_t width, uint32_t maximum_length,
-                            ElementCallback callback) {
-    return StringSpec{{source_1, source_2, 0}, width, 38, 0xbebebe, 0x503800, 0x5c5c5c, "quartz", 700,
-                      maximum_length, callback};
+// Every window is a quartz figure in light grey on dark blue.
+constexpr StringRow Window(uint32_t source_1, uint32_t source_2, uint32_t width, uint32_t maximum_length,
+                           ElementCallback callback) {
+    return StringRow{{source_1, source_2, 0}, width, 38, 0xbebebe, 0x503800, 0x5c5c5c, "quartz", 700,
+                     maximum_length, callback};
 }
 
+// Elements 1 to 17 form a chain; 17's next list holds 18 (which continues the chain 19 to 29) and
+// then 30. Row positions count from 0, so #17 is row 16.
 // clang-format off
-//                                      bitmap   x    y    flags   failure list                 source pictures type callback
-constinit StaticElement e1  = MakeStatic({5632,  0,   0,   0x2,    nullptr},         &ap_gauge, list_2.entries);  // panel background
-constinit IconElement   e2  = MakeIcon  ({5680,  0,   0,   0x3,    kFailureAction3}, {0xa,   1, 0, PanelLightOverlay}, &ap_gauge, list_3.entries);
-constinit IconElement   e3  = MakeIcon  ({5968,  0,   0,   0x4083, kFailureAction3}, {0xa,   1, 0, LitWhenBacklight},  &ap_gauge, list_4.entries);
-//                                      x    y   flags  failure list     sources       width max  callback
-constinit StringElement e4  = MakeString(211, 43, 0x7,   kFailureAction3, Window(0x76, 0x74, 57, 3, SpeedWindow),    &ap_gauge, list_5.entries);
-constinit StringElement e5  = MakeString(467, 43, 0x7,   kFailureAction3, Window(0x6b, 0,    57, 3, HeadingWindow),  &ap_gauge, list_6.entries);
-constinit StringElement e6  = MakeString(608, 43, 0x7,   kFailureAction3, Window(0x78, 0,    95, 5, VsWindow),       &ap_gauge, list_7.entries);
-constinit StringElement e7  = MakeString(748, 43, 0x7,   kFailureAction3, Window(0x6d, 0,    95, 5, AltitudeWindow), &ap_gauge, list_8.entries);
-//                                      bitmap   x    y    flags   failure list                 source pictures type callback
-constinit IconElement   e8  = MakeIcon  ({5696,  785, 183, 0x7,    kFailureAction3}, {0,     1, 0, AltHoldLight},      &ap_gauge, list_9.entries);
-constinit IconElement   e9  = MakeIcon  ({5696,  460, 183, 0x7,    kFailureAction3}, {0,     1, 0, HdgHoldLight},      &ap_gauge, list_10.entries);
-constinit IconElement   e10 = MakeIcon  ({5696,  687, 183, 0x7,    kFailureAction3}, {0x78,  1, 0, VsLight},           &ap_gauge, list_11.entries);
-constinit IconElement   e11 = MakeIcon  ({5696,  883, 183, 0x7,    kFailureAction3}, {0x70,  1, 0, AppLight},          &ap_gauge, list_12.entries);
-constinit IconElement   e12 = MakeIcon  ({5696,  883, 135, 0x7,    kFailureAction3}, {0,     1, 0, LocLight},          &ap_gauge, list_13.entries);
-constinit IconElement   e13 = MakeIcon  ({5696,  111, 187, 0x7,    kFailureAction3}, {0x75,  1, 0, AtLight},           &ap_gauge, list_14.entries);
-constinit IconElement   e14 = MakeIcon  ({5696,  111, 187, 0x7,    kFailureAction3}, {0x73,  1, 0, AtLight},           &ap_gauge, list_15.entries);
-constinit IconElement   e15 = MakeIcon  ({5696,  291, 128, 0x7,    kFailureAction3}, {0x69,  1, 0, VnavLight},         &ap_gauge, list_16.entries);
-constinit IconElement   e16 = MakeIcon  ({5696,  291, 191, 0x7,    kFailureAction3}, {0x69,  1, 0, FlchLight},         &ap_gauge, list_17.entries);
-constinit IconElement   e17 = MakeIcon  ({5696,  291, 80,  0x7,    kFailureAction3}, {0x69,  1, 0, LnavLight},         &ap_gauge, list_18_30);
-constinit IconElement   e18 = MakeIcon  ({5696,  23,  79,  0x7,    kFailureAction3}, {0x67,  1, 0, ApLight},           &ap_gauge, list_19.entries);  // left A/P
-constinit StaticElement e19 = MakeStatic({5888,  580, 47,  0x7,    kFailureAction3},                                   &ap_gauge, list_20.entries);  // V/S legend
-constinit StaticElement e20 = MakeStatic({5776,  426, 47,  0x7,    kFailureAction3},                                   &ap_gauge, list_21.entries);  // HDG legend
-constinit IconElement   e21 = MakeIcon  ({5760,  170, 52,  0x7,    kFailureAction3}, {0,     2, 3, SpeedModeLabel},    &ap_gauge, list_22.entries);
-constinit IconElement   e22 = MakeIcon  ({5712,  73,  34,  0x3,    nullptr},         {0x7b,  2, 3, AtArmSwitch},       &ap_gauge, list_23.entries);
-constinit IconElement   e23 = MakeIcon  ({6016,  73,  34,  0x3,    nullptr},         {0x7b,  2, 3, NightPicture},      &ap_gauge, list_24.entries);
-constinit IconElement   e24 = MakeIcon  ({5728,  951, 124, 0x3,    nullptr},         {0x318, 2, 3, FdSwitchDay},       &ap_gauge, list_25.entries);  // right F/D
-constinit IconElement   e25 = MakeIcon  ({5744,  18,  121, 0x3,    nullptr},         {0x318, 2, 3, FdSwitchDay},       &ap_gauge, list_26.entries);  // left F/D
-constinit IconElement   e26 = MakeIcon  ({5984,  951, 124, 0x3,    nullptr},         {0x318, 2, 3, FdSwitchNight},     &ap_gauge, list_27.entries);  // right F/D
-constinit IconElement   e27 = MakeIcon  ({6000,  18,  121, 0x3,    nullptr},         {0x318, 2, 3, FdSwitchNight},     &ap_gauge, list_28.entries);  // left F/D
-constinit IconElement   e28 = MakeIcon  ({5920,  457, 103, 0x3,    nullptr},         {0x7b,  6, 3, BankLimitDay},      &ap_gauge, list_29.entries);
-constinit IconElement   e29 = MakeIcon  ({6032,  457, 103, 0x3,    nullptr},         {0x7b,  6, 3, BankLimitNight},    &ap_gauge, nullptr);
-constinit IconElement   e30 = MakeIcon  ({5696,  957, 79,  0x7,    kFailureAction3}, {0x67,  1, 0, ApLight},           &ap_gauge, nullptr);  // right A/P
-
-constinit NextList list_2  = {{&e2.common,  nullptr}};
-constinit NextList list_3  = {{&e3.common,  nullptr}};
-constinit NextList list_4  = {{&e4.common,  nullptr}};
-constinit NextList list_5  = {{&e5.common,  nullptr}};
-constinit NextList list_6  = {{&e6.common,  nullptr}};
-constinit NextList list_7  = {{&e7.common,  nullptr}};
-constinit NextList list_8  = {{&e8.common,  nullptr}};
-constinit NextList list_9  = {{&e9.common,  nullptr}};
-constinit NextList list_10 = {{&e10.common, nullptr}};
-constinit NextList list_11 = {{&e11.common, nullptr}};
-constinit NextList list_12 = {{&e12.common, nullptr}};
-constinit NextList list_13 = {{&e13.common, nullptr}};
-constinit NextList list_14 = {{&e14.common, nullptr}};
-constinit NextList list_15 = {{&e15.common, nullptr}};
-constinit NextList list_16 = {{&e16.common, nullptr}};
-constinit NextList list_17 = {{&e17.common, nullptr}};
-// The one list of two: the left A/P light (which goes on to the legends and switches), then the right one.
-constinit GaugeElement* list_18_30[] = {&e18.common, &e30.common, nullptr};
-constinit NextList list_19 = {{&e19.common, nullptr}};
-constinit NextList list_20 = {{&e20.common, nullptr}};
-constinit NextList list_21 = {{&e21.common, nullptr}};
-constinit NextList list_22 = {{&e22.common, nullptr}};
-constinit NextList list_23 = {{&e23.common, nullptr}};
-constinit NextList list_24 = {{&e24.common, nullptr}};
-constinit NextList list_25 = {{&e25.common, nullptr}};
-constinit NextList list_26 = {{&e26.common, nullptr}};
-constinit NextList list_27 = {{&e27.common, nullptr}};
-constinit NextList list_28 = {{&e28.common, nullptr}};
-constinit NextList list_29 = {{&e29.common, nullptr}};
-
-GaugeElement* element_list[] = {&e1.common, nullptr};
+constexpr ElementRow kApElements[] = {
+    //        bitmap  x    y    flags   failure list       source pictures type callback
+    Static  ({5632,  0,   0,   0x2,    kNoFailure}),                                                      // 1 panel background
+    Icon    ({5680,  0,   0,   0x3,    kFailureAction3}, {0xa,   1, 0, PanelLightOverlay}),               // 2 flood light
+    Icon    ({5968,  0,   0,   0x4083, kFailureAction3}, {0xa,   1, 0, LitWhenBacklight}),                // 3 glowing labels
+    //        x    y   flags  failure list     sources       width max  callback
+    String  (211, 43, 0x7,   kFailureAction3, Window(0x76, 0x74, 57, 3, SpeedWindow)),                    // 4
+    String  (467, 43, 0x7,   kFailureAction3, Window(0x6b, 0,    57, 3, HeadingWindow)),                  // 5
+    String  (608, 43, 0x7,   kFailureAction3, Window(0x78, 0,    95, 5, VsWindow)),                       // 6
+    String  (748, 43, 0x7,   kFailureAction3, Window(0x6d, 0,    95, 5, AltitudeWindow)),                 // 7
+    //        bitmap  x    y    flags   failure list       source pictures type callback
+    Icon    ({5696,  785, 183, 0x7,    kFailureAction3}, {0,     1, 0, AltHoldLight}),                    // 8
+    Icon    ({5696,  460, 183, 0x7,    kFailureAction3}, {0,     1, 0, HdgHoldLight}),                    // 9
+    Icon    ({5696,  687, 183, 0x7,    kFailureAction3}, {0x78,  1, 0, VsLight}),                         // 10
+    Icon    ({5696,  883, 183, 0x7,    kFailureAction3}, {0x70,  1, 0, AppLight}),                        // 11
+    Icon    ({5696,  883, 135, 0x7,    kFailureAction3}, {0,     1, 0, LocLight}),                        // 12
+    Icon    ({5696,  111, 187, 0x7,    kFailureAction3}, {0x75,  1, 0, AtLight}),                         // 13
+    Icon    ({5696,  111, 187, 0x7,    kFailureAction3}, {0x73,  1, 0, AtLight}),                         // 14
+    Icon    ({5696,  291, 128, 0x7,    kFailureAction3}, {0x69,  1, 0, VnavLight}),                       // 15
+    Icon    ({5696,  291, 191, 0x7,    kFailureAction3}, {0x69,  1, 0, FlchLight}),                       // 16
+    Icon    ({5696,  291, 80,  0x7,    kFailureAction3}, {0x69,  1, 0, LnavLight}).Next({17, 29}),        // 17: then 18 and 30
+    Icon    ({5696,  23,  79,  0x7,    kFailureAction3}, {0x67,  1, 0, ApLight}),                         // 18 left A/P
+    Static  ({5888,  580, 47,  0x7,    kFailureAction3}),                                                 // 19 V/S legend
+    Static  ({5776,  426, 47,  0x7,    kFailureAction3}),                                                 // 20 HDG legend
+    Icon    ({5760,  170, 52,  0x7,    kFailureAction3}, {0,     2, 3, SpeedModeLabel}),                  // 21
+    Icon    ({5712,  73,  34,  0x3,    kNoFailure},      {0x7b,  2, 3, AtArmSwitch}),                     // 22
+    Icon    ({6016,  73,  34,  0x3,    kNoFailure},      {0x7b,  2, 3, NightPicture}),                    // 23
+    Icon    ({5728,  951, 124, 0x3,    kNoFailure},      {0x318, 2, 3, FdSwitchDay}),                     // 24 right F/D
+    Icon    ({5744,  18,  121, 0x3,    kNoFailure},      {0x318, 2, 3, FdSwitchDay}),                     // 25 left F/D
+    Icon    ({5984,  951, 124, 0x3,    kNoFailure},      {0x318, 2, 3, FdSwitchNight}),                   // 26 right F/D
+    Icon    ({6000,  18,  121, 0x3,    kNoFailure},      {0x318, 2, 3, FdSwitchNight}),                   // 27 left F/D
+    Icon    ({5920,  457, 103, 0x3,    kNoFailure},      {0x7b,  6, 3, BankLimitDay}),                    // 28
+    Icon    ({6032,  457, 103, 0x3,    kNoFailure},      {0x7b,  6, 3, BankLimitNight}).Leaf(),           // 29 ends the left A/P's run
+    Icon    ({5696,  957, 79,  0x7,    kFailureAction3}, {0x67,  1, 0, ApLight}),                         // 30 right A/P
+};
 
 constexpr uint32_t kStep = kMouseStep;
 constexpr uint32_t kClick = kMouseClick;
@@ -133,6 +101,10 @@ constinit MouseArea mouse_areas[] = {
     EndArea(),
 };
 // clang-format on
+
+constinit ElementChain<kApElements> ap_elements{&ap_gauge};
 }  // namespace
 
-constinit GaugeHeader ap_gauge = MakeGaugeHeader("AP", element_list, 1024, mouse_areas, ApGaugeCallback);
+void RestoreApDefinition() { ap_elements.RestoreDefinition(); }
+
+constinit GaugeHeader ap_gauge = MakeGaugeHeader("AP", ap_elements.ElementList(), 1024, mouse_areas, ApGaugeCallback);

@@ -26,12 +26,14 @@ inline constexpr uint32_t kSetAltitude = 0x1024c;       // ft
 inline constexpr uint32_t kNavSourceSwitch = 0x10347;
 inline constexpr uint32_t kAutopilotEngage = 0x1002c;  // 1 on, 0 off
 inline constexpr uint32_t kElevatorTrim = 0x100aa;
-// Events whose meaning is the simulator's own: sent by the flare and rollout, and by the command word.
-inline constexpr uint32_t kAutoland10044 = 0x10044;
-inline constexpr uint32_t kCommandWord10081 = 0x10081;
-inline constexpr uint32_t kCommandWord100a4 = 0x100a4;
-inline constexpr uint32_t kCommandWord10034 = 0x10034;
-inline constexpr uint32_t kCommandWord10145 = 0x10145;
+// Sent as each flare stage and the rollout begin; what it does is the simulator's own.
+inline constexpr uint32_t kFlareStage = 0x10044;
+// The command word's events. The acknowledgement (value 0) tells whoever set the word that the
+// panel has carried the command out; the others do what the simulator makes of them.
+inline constexpr uint32_t kAcknowledgeCommand = 0x10081;
+inline constexpr uint32_t kCommandSwitch = 0x100a4;  // on for command 75, off for 70
+inline constexpr uint32_t kCommand65 = 0x10034;
+inline constexpr uint32_t kCommand61 = 0x10145;
 inline constexpr uint32_t kAirspeedDown = 0x10169;
 inline constexpr uint32_t kAirspeedUp = 0x10168;
 inline constexpr uint32_t kMachDown = 0x1017d;

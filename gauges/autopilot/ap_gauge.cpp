@@ -69,6 +69,16 @@ CommandWordInputs CommandWordReadings() {
     return inputs;
 }
 
+// The records other gauges read, as this refresh left them.
+void PublishSharedRecords(SharedRecords& records) {
+    records.ap_lighting_power = ap_variables.lighting_power.value;
+    records.ap_speed_ms = ap_variables.speed_ms.value;
+    records.ap_on_ground = ap_variables.on_ground.value;
+    records.ap_airspeed_kt = ap_variables.airspeed_kt.value;
+    records.ap_present_altitude_ft = ap_variables.present_altitude_ft.value;
+    records.ap_target_altitude_ft = ap_variables.target_altitude_ft.value;
+}
+
 void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
     // A failed evaluation leaves each number as it was: the time of day and the zulu time keep their
     // last values, the slew state counts as not slewing.
@@ -86,8 +96,11 @@ void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
 }  // namespace
 
 void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
-    if (!RefreshGaugeVariables(service, ap_variable_order)) return;
+    const GaugeRefresh refresh = RefreshGaugeVariables(service, ApLookupOrder());
+    if (refresh == GaugeRefresh::kNothing) return;
     PanelState& panel = Panel();
+    PublishSharedRecords(panel.records);
+    if (refresh != GaugeRefresh::kLookedUp) return;
     AutopilotState& autopilot = Autopilot();
     EventSink& events = HostEvents();
     panel.ap_tick = ap_variables.tick_counter.value;

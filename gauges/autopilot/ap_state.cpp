@@ -1,9 +1,13 @@
 #include "gauges/autopilot/ap_state.h"
 
+#include "gauges/autopilot/ap_variables.h"
+
 namespace {
 constinit AutopilotState g_autopilot_state{};
-}
+
+constexpr StateRegion kApStateRegions[] = {Region<g_autopilot_state>(), Region<ap_variables>()};
+}  // namespace
 
 AutopilotState& Autopilot() { return g_autopilot_state; }
 
-void ResetAutopilotState() { g_autopilot_state = AutopilotState{}; }
+std::span<const StateRegion> ApStateRegions() { return kApStateRegions; }

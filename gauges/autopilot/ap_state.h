@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "gauges/autopilot/autoland.h"
 #include "gauges/autopilot/bank_limit.h"
@@ -12,6 +13,7 @@
 #include "gauges/autopilot/mode_lights.h"
 #include "gauges/autopilot/mode_state.h"
 #include "gauges/autopilot/speed_mode.h"
+#include "module/gauge_registration.h"
 
 struct AutopilotState {
     LightingClockState lighting_clock;
@@ -26,4 +28,6 @@ struct AutopilotState {
 };
 
 AutopilotState& Autopilot();
-void ResetAutopilotState();
+
+// Everything the gauge keeps: its words and its variable records, for the module's reset.
+std::span<const StateRegion> ApStateRegions();

@@ -1,26 +1,24 @@
 #include "gauges/autopilot/ap_variables.h"
 
-#include "module/definition_builders.h"
+constinit ApVariables ap_variables{};
 
+namespace {
 // clang-format off
-constinit ApVariables ap_variables = {
-    Var(0x75),  Var(0x73),  Var(0x70),  Var(0x67),  Var(0x1),   Var(0x6a),  Var(0x6c),  Var(0x4a),
-    Var(0x6d),  Var(0x74),  Var(0x6b),  Var(0x54),  Var(0x2),   Var(0x49),  Var(0x3d),  Var(0x340),
-    Var(0x7c),  Var(0x317), Var(0x78),  Var(0x3c),  Var(0x149), Var(0x342), Var(0x157), Var(0x29),
-    Var(0x28),  Var(0x13e), Var(0x350), Var(0x2ee), Var(0xa),   Var(0x2f2), Var(0x36),
-};
-
-ModuleVar* const ap_variable_order[kApVariableCount] = {
-    &ap_variables.mach_hold,           &ap_variables.airspeed_hold,       &ap_variables.approach_hold,
-    &ap_variables.autopilot_engaged,   &ap_variables.tick_counter,        &ap_variables.heading_hold,
-    &ap_variables.altitude_hold,       &ap_variables.present_altitude_ft, &ap_variables.target_altitude_ft,
-    &ap_variables.target_airspeed_kt,  &ap_variables.selected_heading_deg, &ap_variables.present_heading_deg,
-    &ap_variables.ground_altitude,     &ap_variables.aircraft_altitude_m, &ap_variables.airspeed_kt,
-    &ap_variables.speed_ms,            &ap_variables.autothrottle_active, &ap_variables.weight,
-    &ap_variables.vertical_speed_fpm,  &ap_variables.on_ground,           &ap_variables.flap_position,
-    &ap_variables.course_rad,          &ap_variables.autoland_limit,      &ap_variables.deviation_narrow,
-    &ap_variables.deviation_wide,      &ap_variables.trim,                &ap_variables.nav_source_flag,
-    &ap_variables.lighting_power,      &ap_variables.panel_light_switch,  &ap_variables.alert_power,
-    &ap_variables.command_word,
+constexpr LookupSlot kApLookupOrder[] = {
+    Own(ap_variables.mach_hold),           Own(ap_variables.airspeed_hold),        Own(ap_variables.approach_hold),
+    Own(ap_variables.autopilot_engaged),   Own(ap_variables.tick_counter),         Own(ap_variables.heading_hold),
+    Own(ap_variables.altitude_hold),       Own(ap_variables.present_altitude_ft),  Own(ap_variables.target_altitude_ft),
+    Own(ap_variables.target_airspeed_kt),  Own(ap_variables.selected_heading_deg), Own(ap_variables.present_heading_deg),
+    Own(ap_variables.ground_altitude),     Own(ap_variables.aircraft_altitude_m),  Own(ap_variables.airspeed_kt),
+    Own(ap_variables.speed_ms),            Own(ap_variables.autothrottle_active),  Own(ap_variables.weight),
+    Own(ap_variables.vertical_speed_fpm),  Own(ap_variables.on_ground),            Own(ap_variables.flap_position),
+    Own(ap_variables.course_rad),          Own(ap_variables.autoland_limit),       Own(ap_variables.deviation_narrow),
+    Own(ap_variables.deviation_wide),      Own(ap_variables.trim),                 Own(ap_variables.nav_source_flag),
+    Own(ap_variables.lighting_power),      Own(ap_variables.panel_light_switch),   Own(ap_variables.alert_power),
+    Own(ap_variables.command_word),
 };
 // clang-format on
+static_assert(FollowsDeclaration(ap_variables, kApLookupOrder));
+}  // namespace
+
+std::span<const LookupSlot> ApLookupOrder() { return kApLookupOrder; }

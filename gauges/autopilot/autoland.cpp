@@ -99,14 +99,14 @@ void RunStage(PanelState& panel, AutolandState& state, const AutolandInputs& inp
         case AutolandStage::kFirstFlareTrim:
             if (height < 30) {
                 TrimRamp(state, TrimTarget(inputs, landing_flap, 2300, 2000), events);
-                events.Send(kAutoland10044, 1);
+                events.Send(kFlareStage, 1);
                 SetStage(panel, AutolandStage::kSecondFlareTrim);
             }
             break;
         case AutolandStage::kSecondFlareTrim:
             if (height < 12) {
                 TrimRamp(state, TrimTarget(inputs, landing_flap, 1000, 1500), events);
-                events.Send(kAutoland10044, 1);
+                events.Send(kFlareStage, 1);
                 SetStage(panel, AutolandStage::kThirdFlareTrim);
             }
             break;
@@ -116,7 +116,7 @@ void RunStage(PanelState& panel, AutolandState& state, const AutolandInputs& inp
                 events.Send(kAppOff, 1);
                 events.Send(kAirspeedHoldOff, 1);
                 events.Send(kMachHoldOff, 1);
-                events.Send(kAutoland10044, 1);
+                events.Send(kFlareStage, 1);
                 SetStage(panel, AutolandStage::kRollout);
             }
             break;

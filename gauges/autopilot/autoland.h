@@ -32,18 +32,18 @@ struct AutolandState {
 };
 
 struct AutolandInputs {
-    double autopilot_engaged = 0;    // 0x67
-    double approach_hold = 0;        // 0x70
-    double airspeed_hold = 0;        // 0x73
-    double airspeed_kt = 0;          // 0x3d
-    double on_ground = 0;            // 0x3c
-    double present_heading_deg = 0;  // 0x54
-    double course_rad = 0;           // 0x342
-    double autoland_limit = 0;       // 0x157
-    double deviation_narrow = 0;     // 0x29
-    double deviation_wide = 0;       // 0x28
-    double trim = 0;                 // 0x13e
-    double flap_position = 0;        // 0x149, x 30/16384 gives degrees
+    double autopilot_engaged = 0;
+    double approach_hold = 0;
+    double airspeed_hold = 0;
+    double airspeed_kt = 0;
+    double on_ground = 0;
+    double present_heading_deg = 0;
+    double course_rad = 0;
+    double autoland_limit = 0;
+    double deviation_narrow = 0;
+    double deviation_wide = 0;
+    double trim = 0;
+    double flap_position = 0;  // x 30/16384 gives degrees
 };
 
 void AutolandStep(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events);

@@ -14,88 +14,97 @@ constexpr int32_t kRange160 = 5;  // range selector at 160
 constexpr int32_t kFramesBeforeRange160 = 30;
 constexpr int32_t kFramesBeforeRange10 = 50;
 
-void Done(EventSink& events) { events.Send(kCommandWord10081, 0); }
+struct Command {
+    PanelState& panel;
+    ModeState& modes;
+    CommandWordState& state;
+    const CommandWordInputs& inputs;
+    EventSink& events;
 
-void Command85(PanelState& panel, CommandWordState& state, EventSink& events) {
+    void Acknowledge() const { events.Send(kAcknowledgeCommand, 0); }
+};
+
+void Command61(Command& c) {
+    if (c.inputs.autothrottle_active == 0 && c.state.command_61_done == 0) {
+        c.events.Send(kCommand61, 0);
+        c.state.command_61_done = 1;
+    } else {
+        c.Acknowledge();
+    }
+}
+
+// The range sequence: 10 to 160 and back, once while the module is loaded.
+void Command85(Command& c) {
+    CommandWordState& state = c.state;
     // The count stops at its top so that a sequence stuck waiting for the crew's range setting can
     // wait for ever.
     if (state.command_85_step < 2 && state.command_85_frames < INT32_MAX) state.command_85_frames += 1;
     switch (state.command_85_step) {
         case 0:
-            if (state.command_85_frames > kFramesBeforeRange160 && panel.efis_range_sel == kRange10) {
-                panel.efis_range_sel = kRange160;
+            if (state.command_85_frames > kFramesBeforeRange160 && c.panel.efis_range_sel == kRange10) {
+                c.panel.efis_range_sel = kRange160;
                 state.command_85_step = 1;
             }
             break;
         case 1:
-            if (state.command_85_frames > kFramesBeforeRange10 && panel.efis_range_sel == kRange160) {
-                panel.efis_range_sel = kRange10;
-                Done(events);
+            if (state.command_85_frames > kFramesBeforeRange10 && c.panel.efis_range_sel == kRange160) {
+                c.panel.efis_range_sel = kRange10;
+                c.Acknowledge();
                 state.command_85_step = 3;
             }
             break;
         case 2:
-            Done(events);
+            c.Acknowledge();
             state.command_85_step = 3;
             break;
         default:
-            Done(events);
+            c.Acknowledge();
             break;
     }
 }
+
+struct CommandRow {
+    double code;
+    void (*run)(Command&);
+};
+
+// One row per command code, compared in this order; the first match is carried out.
+// clang-format off
+constexpr CommandRow kCommands[] = {
+    {70,  [](Command& c) { c.events.Send(kCommandSwitch, 0); c.Acknowledge(); }},
+    {75,  [](Command& c) { c.events.Send(kCommandSwitch, 1); c.Acknowledge(); }},
+    {65,  [](Command& c) { c.events.Send(kCommand65, 1); c.Acknowledge(); }},
+    {81,  [](Command& c) { c.panel.vnav_engaged = 1; c.panel.flch_engaged = 0; c.Acknowledge(); }},
+    {109, [](Command& c) { c.panel.vnav_engaged = 0; c.panel.vnav_speed = 0; c.panel.flch_engaged = 1; c.Acknowledge(); }},
+    {91,  [](Command& c) { c.panel.lnav_mode = 1; c.Acknowledge(); }},
+    {95,  [](Command& c) { c.panel.lnav_mode = 0; c.Acknowledge(); }},
+    {99,  [](Command& c) { c.panel.flch_engaged = 1; c.Acknowledge(); }},
+    {103, [](Command& c) { c.panel.flch_engaged = 0; c.Acknowledge(); }},
+    {121, [](Command& c) {
+        // LNAV and VNAV together, LNAV armed to engage at 400 ft on the navigation source.
+        c.panel.vnav_speed = 0;
+        c.panel.lnav_mode = 1;
+        c.panel.vnav_engaged = 1;
+        c.panel.flch_engaged = 0;
+        c.panel.alt_hold_engaged = 0;
+        c.panel.vs_engaged = 0;
+        c.modes.lnav_pending = 1;
+        c.events.Send(kNavSourceSwitch, 1);
+        c.Acknowledge();
+    }},
+    {61,  Command61},
+    {85,  Command85},
+};
+// clang-format on
 }  // namespace
 
 void CommandWordStep(PanelState& panel, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
                      EventSink& events) {
-    const double command = inputs.command_word;
-    if (command == 70) {
-        events.Send(kCommandWord100a4, 0);
-        Done(events);
-    } else if (command == 75) {
-        events.Send(kCommandWord100a4, 1);
-        Done(events);
-    } else if (command == 65) {
-        events.Send(kCommandWord10034, 1);
-        Done(events);
-    } else if (command == 81) {
-        panel.vnav_engaged = 1;
-        panel.flch_engaged = 0;
-        Done(events);
-    } else if (command == 109) {
-        panel.vnav_engaged = 0;
-        panel.vnav_speed = 0;
-        panel.flch_engaged = 1;
-        Done(events);
-    } else if (command == 91) {
-        panel.lnav_mode = 1;
-        Done(events);
-    } else if (command == 95) {
-        panel.lnav_mode = 0;
-        Done(events);
-    } else if (command == 99) {
-        panel.flch_engaged = 1;
-        Done(events);
-    } else if (command == 103) {
-        panel.flch_engaged = 0;
-        Done(events);
-    } else if (command == 121) {
-        panel.vnav_speed = 0;
-        panel.lnav_mode = 1;
-        panel.vnav_engaged = 1;
-        panel.flch_engaged = 0;
-        panel.alt_hold_engaged = 0;
-        panel.vs_engaged = 0;
-        modes.lnav_pending = 1;
-        events.Send(kNavSourceSwitch, 1);
-        Done(events);
-    } else if (command == 61) {
-        if (inputs.autothrottle_active == 0 && state.command_61_done == 0) {
-            events.Send(kCommandWord10145, 0);
-            state.command_61_done = 1;
-        } else {
-            Done(events);
+    Command command{panel, modes, state, inputs, events};
+    for (const CommandRow& row : kCommands) {
+        if (inputs.command_word == row.code) {
+            row.run(command);
+            return;
         }
-    } else if (command == 85) {
-        Command85(panel, state, events);
     }
 }

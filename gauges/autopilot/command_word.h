@@ -16,8 +16,8 @@ struct CommandWordState {
 };
 
 struct CommandWordInputs {
-    double command_word = 0;         // 0x36
-    double autothrottle_active = 0;  // 0x7c
+    double command_word = 0;
+    double autothrottle_active = 0;
 };
 
 void CommandWordStep(PanelState& panel, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,

@@ -1,8 +1,8 @@
 #include "gauges/autopilot/disconnect_alerts.h"
 
 #include "gauges/autopilot/ap_events.h"
-#include "gauges/autopilot/tick_alert.h"
 #include "module/effects.h"
+#include "module/tick_hold.h"
 #include "state/panel_state.h"
 
 using namespace ap_event;
@@ -12,9 +12,9 @@ double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double aut
         state.ap_engaged_seen = 1;
     } else if (state.ap_engaged_seen != 0) {
         state.ap_engaged_seen = 0;
-        RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+        RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
     }
-    ExpireTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    ExpireTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
     return autopilot_engaged != 0 ? 1 : -1;
 }
 
@@ -28,7 +28,7 @@ double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double
         }
         if (state.at_arm_seen != 0) {
             state.at_arm_seen = 0;
-            RaiseTickAlert(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
+            RaiseTickHold(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
         }
     } else if (switch_position == 1) {
         picture = 1;
@@ -40,7 +40,7 @@ double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double
         state.at_arm_latched = 0;
         state.at_arm_seen = 1;
     }
-    ExpireTickAlert(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
+    ExpireTickHold(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
     // At night the night picture of the switch shows instead.
     return panel.night_artwork != 0 ? -1 : picture;
 }
@@ -52,12 +52,12 @@ void ApPush(PanelState& panel, DisconnectAlertState& state, double autopilot_eng
         events.Send(kAutopilotEngage, 1);
     } else {
         events.Send(kAutopilotEngage, 0);
-        RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+        RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
     }
 }
 
 void ApDisengagePush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {
     if (panel.autopilot_disconnect_alert != 0 || autopilot_engaged == 0) return;
     events.Send(kAutopilotEngage, 0);
-    RaiseTickAlert(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
 }

@@ -17,6 +17,8 @@ struct DisconnectAlertState {
 };
 
 inline constexpr int32_t kAtWarnVolume = 100;
+// An alert lasts until the tick counter has moved more than this past the moment it was raised.
+inline constexpr double kDisconnectAlertHoldTicks = 50;
 
 // Both A/P lights run it, so twice per frame.
 double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gauges/autopilot/speed_mode.h"
+#include "module/step_direction.h"
 
 class EventSink;
 struct PanelState;
@@ -14,15 +15,13 @@ struct KnobState {
 };
 
 struct KnobInputs {
-    double present_heading_deg = 0;  // 0x54
-    double present_altitude_ft = 0;  // 0x4a
-    double altitude_hold = 0;        // 0x6c
-    double target_airspeed_kt = 0;   // 0x74
-    double airspeed_hold = 0;        // 0x73
-    double mach_hold = 0;            // 0x75
+    double present_heading_deg = 0;
+    double present_altitude_ft = 0;
+    double altitude_hold = 0;
+    double target_airspeed_kt = 0;
+    double airspeed_hold = 0;
+    double mach_hold = 0;
 };
-
-enum class StepDirection { kDown, kUp };
 
 inline constexpr double kHighestSelectableAltitudeFt = 50000;
 

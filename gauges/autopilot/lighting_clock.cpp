@@ -1,6 +1,5 @@
 #include "gauges/autopilot/lighting_clock.h"
 
-#include "module/lighting_callbacks.h"
 #include "state/panel_state.h"
 
 void LightingClockStep(PanelState& panel, LightingClockState& clock, const LightingClockInputs& inputs) {
@@ -21,12 +20,4 @@ void LightingClockStep(PanelState& panel, LightingClockState& clock, const Light
     panel.backlight_on = night && lighting_powered ? 1 : 0;
     panel.night_artwork = night && inputs.panel_light_switch != 0 && lighting_powered ? 1 : 0;
     panel.alerts_enabled = inputs.alert_power > 0 && inputs.slew_active == 0 && clock.sim_frozen == 0 ? 1 : 0;
-}
-
-double PanelLightOverlayPicture(double switch_value, double time_of_day) {
-    return switch_value != 0 && time_of_day != 1 ? 0.0 : -1.0;
-}
-
-double TORVIK_CALL PanelLightOverlay(GaugeElement* element) {
-    return PanelLightOverlayPicture(ElementValue(element), Panel().time_of_day);
 }

@@ -17,9 +17,9 @@ struct LightingClockState {
 };
 
 struct LightingClockInputs {
-    double lighting_power = 0;      // module variable 0x2ee
-    double panel_light_switch = 0;  // module variable 0xa
-    double alert_power = 0;         // module variable 0x2f2
+    double lighting_power = 0;      // above 0 powers the lighting
+    double panel_light_switch = 0;  // non-zero is on
+    double alert_power = 0;         // above 0 lets alerts sound
     double time_of_day = 0;         // "(P:TIME OF DAY, number)"
     double slew_active = 0;         // "(A:IS SLEW ACTIVE, bool)"
     double zulu_time = 0;           // "(P:ZULU TIME, seconds)"
@@ -28,8 +28,3 @@ struct LightingClockInputs {
 inline constexpr int32_t kClockCheckWindowFrames = 50;
 
 void LightingClockStep(PanelState& panel, LightingClockState& clock, const LightingClockInputs& inputs);
-
-// The whole-panel flood-light picture: shows (0) while its switch is on outside daytime, whatever
-// the lighting power.
-double PanelLightOverlayPicture(double switch_value, double time_of_day);
-double TORVIK_CALL PanelLightOverlay(GaugeElement* element);

@@ -1,6 +1,7 @@
 #include "gauges/autopilot/mode_buttons.h"
 
 #include "gauges/autopilot/ap_events.h"
+#include "gauges/common/mode_predicates.h"
 #include "gauges/autopilot/mode_step.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
@@ -8,8 +9,6 @@
 using namespace ap_event;
 
 namespace {
-bool VnavOrFlch(const PanelState& panel) { return panel.vnav_engaged != 0 || panel.flch_engaged != 0; }
-
 // With the EFIS mode selector at MAP the navigation-source flag is to be set, elsewhere cleared;
 // 0x10347 switches it over.
 void SetNavigationSource(bool wanted, double flag, EventSink& events) {

@@ -8,9 +8,9 @@ class EventSink;
 struct PanelState;
 
 struct ModeButtonInputs {
-    double nav_source_flag = 0;      // 0x350
-    double present_heading_deg = 0;  // 0x54
-    double present_altitude_ft = 0;  // 0x4a
+    double nav_source_flag = 0;
+    double present_heading_deg = 0;
+    double present_altitude_ft = 0;
 };
 
 inline constexpr int32_t kEfisModeMap = 2;

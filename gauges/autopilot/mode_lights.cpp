@@ -1,6 +1,7 @@
 #include "gauges/autopilot/mode_lights.h"
 
 #include "gauges/autopilot/mode_step.h"
+#include "gauges/common/mode_predicates.h"
 #include "state/panel_state.h"
 
 namespace {
@@ -24,7 +25,7 @@ double AppLightPicture(const PanelState& panel, double approach_hold) {
 }
 
 double VsLightPicture(const PanelState& panel, double vertical_speed_fpm, double altitude_hold) {
-    return Lit(vertical_speed_fpm != 0 && altitude_hold != 0 && panel.vnav_engaged == 0 && panel.flch_engaged == 0);
+    return Lit(vertical_speed_fpm != 0 && altitude_hold != 0 && !VnavOrFlch(panel));
 }
 
 double AltHoldLightPicture(PanelState& panel, ModeLightState& state, double altitude_hold) {
@@ -37,7 +38,7 @@ double AltHoldLightPicture(PanelState& panel, ModeLightState& state, double alti
         panel.flch_engaged = 0;
     }
     return Lit(panel.alt_hold_engaged != 0 ||
-               (panel.mcp_vs == 0 && altitude_hold != 0 && panel.flch_engaged == 0 && panel.vnav_engaged == 0));
+               (panel.mcp_vs == 0 && altitude_hold != 0 && !VnavOrFlch(panel)));
 }
 
 double AtLightPicture(double hold, double autothrottle_active) { return Lit(hold != 0 || autothrottle_active != 0); }

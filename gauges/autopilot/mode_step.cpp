@@ -1,6 +1,7 @@
 #include "gauges/autopilot/mode_step.h"
 
 #include "gauges/autopilot/ap_events.h"
+#include "gauges/common/mode_predicates.h"
 #include "gauges/autopilot/vnav_schedule.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
@@ -8,8 +9,6 @@
 using namespace ap_event;
 
 namespace {
-bool VnavOrFlch(const PanelState& panel) { return panel.vnav_engaged != 0 || panel.flch_engaged != 0; }
-
 constexpr double kTakeoffSpeedPerWeight = 0.0661764705882353;
 constexpr double kTakeoffSpeedBaseKt = 143;
 constexpr double kWeightCorrectionCeilingFt = 32000;

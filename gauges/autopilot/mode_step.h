@@ -8,17 +8,17 @@ class EventSink;
 struct PanelState;
 
 struct ModeStepInputs {
-    double altitude_hold = 0;        // 0x6c
-    double on_ground = 0;            // 0x3c
-    double autothrottle_active = 0;  // 0x7c
-    double target_airspeed_kt = 0;   // 0x74
-    double weight = 0;               // 0x317
-    double present_altitude_ft = 0;  // 0x4a
-    double target_altitude_ft = 0;   // 0x6d
-    double airspeed_kt = 0;          // 0x3d
-    double descent_speed_ms = 0;     // 0x340
-    double approach_hold = 0;        // 0x70
-    double nav_source_flag = 0;      // 0x350
+    double altitude_hold = 0;
+    double on_ground = 0;
+    double autothrottle_active = 0;
+    double target_airspeed_kt = 0;
+    double weight = 0;
+    double present_altitude_ft = 0;
+    double target_altitude_ft = 0;
+    double airspeed_kt = 0;
+    double descent_speed_ms = 0;
+    double approach_hold = 0;
+    double nav_source_flag = 0;
 };
 
 inline constexpr double kLnavVnavEngageHeightFt = 400;

@@ -1,5 +1,6 @@
 #include "gauges/autopilot/number_windows.h"
 
+#include "gauges/common/mode_predicates.h"
 #include "module/numbers.h"
 #include "state/panel_state.h"
 
@@ -30,7 +31,7 @@ WindowText VsWindowText(PanelState& panel, double vertical_speed_fpm) {
     const double vs = vertical_speed_fpm;
     panel.mcp_vs = vs;
     // While VNAV, FLCH or ALT HOLD fly the vertical path the window is blank.
-    if (panel.vnav_engaged == 0 && panel.flch_engaged == 0 && panel.alt_hold_engaged == 0) {
+    if (!AltHoldVnavOrFlch(panel)) {
         if (vs > 0) return {"+%04d", TruncateToInt32(vs), vs};
         if (vs < 0) return {"%05d", TruncateToInt32(vs), vs};
     }
@@ -40,7 +41,7 @@ WindowText VsWindowText(PanelState& panel, double vertical_speed_fpm) {
 WindowText AltitudeWindowText(const PanelState& panel, double target_altitude_ft) {
     const double target = NotBelowZero(target_altitude_ft);
     const double selected = NotBelowZero(panel.mcp_altitude);
-    if (panel.alt_hold_engaged != 0 || panel.vnav_engaged != 0 || panel.flch_engaged != 0) {
+    if (AltHoldVnavOrFlch(panel)) {
         return {"%05d", TruncateToInt32(selected), target};
     }
     return {"%05d", TruncateToInt32(target), target};

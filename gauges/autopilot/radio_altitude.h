@@ -5,8 +5,8 @@
 struct PanelState;
 
 struct RadioAltitudeInputs {
-    double aircraft_altitude_m = 0;  // 0x49
-    double ground_altitude = 0;      // 0x2, in 1/256 m
+    double aircraft_altitude_m = 0;
+    double ground_altitude = 0;  // 1/256 m
 };
 
 void RadioAltitudeStep(PanelState& panel, const RadioAltitudeInputs& inputs);

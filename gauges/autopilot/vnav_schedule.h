@@ -15,7 +15,7 @@ std::optional<ScheduleTarget> ClimbSchedule(double present_altitude_ft, double a
 // The first row of the descent table that matches, if any.
 std::optional<ScheduleTarget> DescentSchedule(double present_altitude_ft, double airspeed_kt, double descent_speed_ms);
 
-// D: five feet per minute per knot of module variable 0x340, in whole hundreds, negative.
+// D: five feet per minute per knot of the descent speed, in whole hundreds, negative.
 int32_t DescentRate(double descent_speed_ms);
 // FLCH climbs at four fifths of the schedule.
 int32_t FlchClimbRate(int32_t vs_fpm);

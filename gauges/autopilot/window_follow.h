@@ -5,9 +5,9 @@
 struct PanelState;
 
 struct WindowFollowInputs {
-    double target_altitude_ft = 0;    // 0x6d
-    double altitude_hold = 0;         // 0x6c
-    double selected_heading_deg = 0;  // 0x6b
+    double target_altitude_ft = 0;
+    double altitude_hold = 0;
+    double selected_heading_deg = 0;
 };
 
 void AltitudeWindowFollow(PanelState& panel, const WindowFollowInputs& inputs);

@@ -1,13 +1,15 @@
 // "ABK": the autobrake selector. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({4096, 0, 0, 0x1, nullptr}, &abk_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({4096, 0, 0, 0x1, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&abk_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader abk_gauge = MakeGaugeHeader("ABK", element_list, 119, mouse_areas, nullptr);
+void RestoreAbkDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader abk_gauge = MakeGaugeHeader("ABK", elements.ElementList(), 119, mouse_areas, nullptr);

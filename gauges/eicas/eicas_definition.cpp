@@ -1,13 +1,15 @@
 // "EICAS": the upper EICAS. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({4864, 0, 0, 0x3, kFailureAction3}, &eicas_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({4864, 0, 0, 0x3, kFailureAction3}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&eicas_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader eicas_gauge = MakeGaugeHeader("EICAS", element_list, 396, mouse_areas, nullptr);
+void RestoreEicasDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader eicas_gauge = MakeGaugeHeader("EICAS", elements.ElementList(), 396, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "MC": the master WARNING and CAUTION lights. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({6400, 0, 0, 0x3, nullptr}, &mc_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({6400, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&mc_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader mc_gauge = MakeGaugeHeader("MC", element_list, 42, mouse_areas, nullptr);
+void RestoreMcDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader mc_gauge = MakeGaugeHeader("MC", elements.ElementList(), 42, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "BALT": the standby altimeter. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({14080, 0, 0, 0x7, kFailureAction3}, &balt_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({14080, 0, 0, 0x7, kFailureAction3}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&balt_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader balt_gauge = MakeGaugeHeader("BALT", element_list, 79, mouse_areas, nullptr);
+void RestoreBaltDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader balt_gauge = MakeGaugeHeader("BALT", elements.ElementList(), 79, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "GS": the EFIS control panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({4352, 0, 0, 0x3, nullptr}, &gs_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({4352, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&gs_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader gs_gauge = MakeGaugeHeader("GS", element_list, 313, mouse_areas, nullptr);
+void RestoreGsDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader gs_gauge = MakeGaugeHeader("GS", elements.ElementList(), 313, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "PFD": the primary flight display. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({768, 0, 0, 0x7, kFailureAction3}, &pfd_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({768, 0, 0, 0x7, kFailureAction3}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&pfd_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader pfd_gauge = MakeGaugeHeader("PFD", element_list, 307, mouse_areas, nullptr);
+void RestorePfdDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader pfd_gauge = MakeGaugeHeader("PFD", elements.ElementList(), 307, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "GEAR": the gear lever, ground proximity and callouts. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({6144, 0, 0, 0x1, nullptr}, &gear_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({6144, 0, 0, 0x1, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&gear_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader gear_gauge = MakeGaugeHeader("GEAR", element_list, 45, mouse_areas, nullptr);
+void RestoreGearDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader gear_gauge = MakeGaugeHeader("GEAR", elements.ElementList(), 45, mouse_areas, nullptr);

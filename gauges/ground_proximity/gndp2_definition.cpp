@@ -1,13 +1,15 @@
 // "GNDP2": the ground proximity panel, second strip. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({17152, 0, 0, 0x3, nullptr}, &gndp2_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({17152, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&gndp2_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader gndp2_gauge = MakeGaugeHeader("GNDP2", element_list, 44, mouse_areas, nullptr);
+void RestoreGndp2Definition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader gndp2_gauge = MakeGaugeHeader("GNDP2", elements.ElementList(), 44, mouse_areas, nullptr);

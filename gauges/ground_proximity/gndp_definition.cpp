@@ -1,13 +1,15 @@
 // "GNDP": the ground proximity panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({16976, 0, 0, 0x3, nullptr}, &gndp_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({16976, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&gndp_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader gndp_gauge = MakeGaugeHeader("GNDP", element_list, 81, mouse_areas, nullptr);
+void RestoreGndpDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader gndp_gauge = MakeGaugeHeader("GNDP", elements.ElementList(), 81, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "MOH": the exterior lighting panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({10240, 0, 0, 0x3, nullptr}, &moh_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({10240, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&moh_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader moh_gauge = MakeGaugeHeader("MOH", element_list, 370, mouse_areas, nullptr);
+void RestoreMohDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader moh_gauge = MakeGaugeHeader("MOH", elements.ElementList(), 370, mouse_areas, nullptr);

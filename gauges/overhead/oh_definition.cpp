@@ -1,13 +1,15 @@
 // "OH": the overhead panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({9472, 0, 0, 0x3, nullptr}, &oh_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({9472, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&oh_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader oh_gauge = MakeGaugeHeader("OH", element_list, 736, mouse_areas, nullptr);
+void RestoreOhDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader oh_gauge = MakeGaugeHeader("OH", elements.ElementList(), 736, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "MFDC": the display select panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({16896, 0, 0, 0x3, nullptr}, &mfdc_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({16896, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&mfdc_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader mfdc_gauge = MakeGaugeHeader("MFDC", element_list, 205, mouse_areas, nullptr);
+void RestoreMfdcDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader mfdc_gauge = MakeGaugeHeader("MFDC", elements.ElementList(), 205, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "RADIO": the radio tuning panel. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({13824, 0, 0, 0x3, nullptr}, &radio_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({13824, 0, 0, 0x3, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&radio_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader radio_gauge = MakeGaugeHeader("RADIO", element_list, 580, mouse_areas, nullptr);
+void RestoreRadioDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader radio_gauge = MakeGaugeHeader("RADIO", elements.ElementList(), 580, mouse_areas, nullptr);

@@ -1,13 +1,15 @@
 // "THR": the thrust levers and control stand. The background and the frame of the mouse-area list; the gauge's pictures,
 // areas and logic join them as the gauge is built.
+#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
-#include "module/gauge_table.h"
 
 namespace {
 // clang-format off
-constinit StaticElement background = MakeStatic({12288, 0, 0, 0x1, nullptr}, &thr_gauge, nullptr);
+constexpr ElementRow kElements[] = {
+    Static({12288, 0, 0, 0x1, kNoFailure}),  // background
+};
 
-GaugeElement* element_list[] = {&background.common, nullptr};
+constinit ElementChain<kElements> elements{&thr_gauge};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
@@ -16,4 +18,6 @@ constinit MouseArea mouse_areas[] = {
 // clang-format on
 }  // namespace
 
-constinit GaugeHeader thr_gauge = MakeGaugeHeader("THR", element_list, 640, mouse_areas, nullptr);
+void RestoreThrDefinition() { elements.RestoreDefinition(); }
+
+constinit GaugeHeader thr_gauge = MakeGaugeHeader("THR", elements.ElementList(), 640, mouse_areas, nullptr);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "module/gauge_table.h"
+#include "gauges/autopilot/ap_definition.h"
 #include "module/lighting_callbacks.h"
 #include "module/module_state.h"
 #include "state/panel_state.h"

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "gauges/gauge_registry.h"
 #include "module/records.h"
+#include "tests/support/element_tree.h"
 
 namespace {
 
@@ -16,30 +18,58 @@ struct ExpectedGauge {
     uint32_t root_bitmap;
     uint32_t root_flags;
     bool root_fails;  // carries the failure list {20, 3}
-    bool has_callback;
+    bool has_callback;  // once the gauge is complete
+    size_t elements;    // once the gauge is complete
+    size_t areas;       // child areas, once the gauge is complete
 };
 
 // The gauge table in linkage order, with each gauge's background picture.
+// clang-format off
 const ExpectedGauge kGauges[] = {
-    {"AP", 1024, 5632, 0x2, false, true},
-    {"ABK", 119, 4096, 0x1, false, false},
-    {"EICAS", 396, 4864, 0x3, true, false},
-    {"GS", 313, 4352, 0x3, false, false},
-    {"PFD", 307, 768, 0x7, true, false},
-    {"GEAR", 45, 6144, 0x1, false, false},
-    {"OH", 736, 9472, 0x3, false, false},
-    {"MC", 42, 6400, 0x3, false, false},
-    {"EICAS2", 396, 4864, 0x3, true, false},
-    {"MOH", 370, 10240, 0x3, false, false},
-    {"THR", 640, 12288, 0x1, false, false},
-    {"RADIO", 580, 13824, 0x3, false, false},
-    {"BALT", 79, 14080, 0x7, true, false},
-    {"BASI", 79, 14336, 0x7, true, false},
-    {"MFDC", 205, 16896, 0x3, false, false},
-    {"GNDP", 81, 16976, 0x3, false, false},
-    {"GNDP2", 44, 17152, 0x3, false, false},
+    //  name     width  root   flags fails  callback elements areas
+    {"AP",     1024, 5632,  0x2, false, true,  30,  37},
+    {"ABK",    119,  4096,  0x1, false, true,  6,   2},
+    {"EICAS",  396,  4864,  0x3, true,  true,  90,  2},
+    {"GS",     313,  4352,  0x3, false, true,  13,  20},
+    {"PFD",    307,  768,   0x7, true,  true,  62,  1},
+    {"GEAR",   45,   6144,  0x1, false, true,  5,   1},
+    {"OH",     736,  9472,  0x3, false, true,  120, 44},
+    {"MC",     42,   6400,  0x3, false, false, 6,   2},
+    {"EICAS2", 396,  4864,  0x3, true,  true,  101, 0},
+    {"MOH",    370,  10240, 0x3, false, false, 19,  8},
+    {"THR",    640,  12288, 0x1, false, true,  27,  13},
+    {"RADIO",  580,  13824, 0x3, false, true,  22,  42},
+    {"BALT",   79,   14080, 0x7, true,  false, 8,   2},
+    {"BASI",   79,   14336, 0x7, true,  false, 5,   0},
+    {"MFDC",   205,  16896, 0x3, false, false, 4,   8},
+    {"GNDP",   81,   16976, 0x3, false, false, 6,   3},
+    {"GNDP2",  44,   17152, 0x3, false, false, 3,   0},
 };
+// clang-format on
 
+// Whether the registry marks the gauge complete; one not yet built has its background, its parent
+// and end mouse records and no callback.
+bool Complete(size_t i) { return GaugeRegistry()[i].complete; }
+
+TEST(GaugeRegistry, TheLinkageListsTheRegistryInItsOrder) {
+    ASSERT_EQ(GaugeRegistry().size(), std::size(kGauges));
+    for (size_t i = 0; i < std::size(kGauges); ++i) {
+        SCOPED_TRACE(kGauges[i].name);
+        EXPECT_EQ(Linkage.gauges[i], GaugeRegistry()[i].header);
+        EXPECT_STREQ(GaugeRegistry()[i].header->name, kGauges[i].name);
+    }
+}
+
+TEST(GaugeRegistry, ACompleteGaugeHasEveryElementAndAreaOfItsTable) {
+    for (size_t i = 0; i < std::size(kGauges); ++i) {
+        if (!Complete(i)) continue;
+        SCOPED_TRACE(kGauges[i].name);
+        const GaugeHeader& gauge = *GaugeRegistry()[i].header;
+        EXPECT_EQ(ElementsInOrder(gauge).size(), kGauges[i].elements);
+        EXPECT_EQ(ChildAreas(gauge).size(), kGauges[i].areas);
+        EXPECT_NE(GaugeRegistry()[i].restore_definition, nullptr) << "the module's reset must reach its records";
+    }
+}
 
 TEST(Linkage, ListsTheSeventeenGaugesInOrderThenNull) {
     EXPECT_EQ(Linkage.module_id, 0x13u);
@@ -55,7 +85,7 @@ TEST(Linkage, ListsTheSeventeenGaugesInOrderThenNull) {
         EXPECT_STREQ(gauge->name, kGauges[i].name);
         EXPECT_EQ(gauge->version, 0x320u);
         EXPECT_EQ(gauge->default_width, kGauges[i].default_width);
-        EXPECT_EQ(gauge->gauge_callback != nullptr, kGauges[i].has_callback);
+        EXPECT_EQ(gauge->gauge_callback != nullptr, kGauges[i].has_callback && Complete(i));
     }
     EXPECT_EQ(Linkage.gauges[17], nullptr);
 }
@@ -154,7 +184,7 @@ TEST(RawLayout, GaugeHeaderRootAndMouseBytes) {
         EXPECT_EQ(Read<uint32_t>(gauge, 0x28), 0u);
         EXPECT_EQ(Read<uint32_t>(gauge, 0x2c), kGauges[i].default_width);
         EXPECT_EQ(Read<uint32_t>(gauge, 0x58), 0u);
-        EXPECT_EQ(ReadPointer(gauge, 0x54) != nullptr, kGauges[i].has_callback);
+        EXPECT_EQ(ReadPointer(gauge, 0x54) != nullptr, kGauges[i].has_callback && Complete(i));
         for (size_t offset = 0x0c; offset <= 0x24; offset += 4) EXPECT_NE(ReadPointer(gauge, offset), nullptr);
         for (size_t offset = 0x30; offset <= 0x4c; offset += 4) EXPECT_EQ(Read<uint32_t>(gauge, offset), 0u);
         for (size_t offset = 0x5c; offset <= 0xfc; offset += 4) EXPECT_EQ(Read<uint32_t>(gauge, offset), 0u);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "gauges/autopilot/ap_state.h"
-#include "module/gauge_table.h"
+#include "gauges/autopilot/ap_definition.h"
 #include "state/panel_state.h"
-#include "tests/gauges/autopilot/ap_elements_in_order.h"
+#include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr double kFeetPerMetre = 3.2804;
 class ApGauge : public ::testing::Test {
 protected:
     void SetUp() override {
-        elements = ApElementsInOrder();
+        elements = ElementsInOrder(ap_gauge);
         ASSERT_EQ(elements.size(), 30u);
         ap_gauge.gauge_callback(&ap_gauge, 2, 0);
     }

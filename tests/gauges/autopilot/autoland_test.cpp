@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "state/panel_state.h"
-#include "tests/gauges/autopilot/recording_sinks.h"
+#include "tests/support/recording_sinks.h"
 
 namespace {
 

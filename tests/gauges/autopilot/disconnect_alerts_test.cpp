@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "gauges/autopilot/tick_alert.h"
 #include "state/panel_state.h"
-#include "tests/gauges/autopilot/recording_sinks.h"
+#include "tests/support/recording_sinks.h"
 
 namespace {
 
@@ -13,17 +12,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr uint32_t kAutopilotEngage = 0x1002c;
-
-TEST(TickAlert, LastsUntilMoreThan50TicksHavePassed) {
-    int32_t alert = 0;
-    double raised = 0;
-    RaiseTickAlert(alert, raised, 1000);
-    EXPECT_EQ(alert, 1);
-    ExpireTickAlert(alert, raised, 1050);
-    EXPECT_EQ(alert, 1);
-    ExpireTickAlert(alert, raised, 1051);
-    EXPECT_EQ(alert, 0);
-}
 
 class DisconnectAlerts : public ::testing::Test {
 protected:

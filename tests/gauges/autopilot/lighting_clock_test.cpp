@@ -141,16 +141,4 @@ TEST(LightingClockStep, AStopMidWindowIsNoticedAtTheEndOfTheNextFullWindow) {
     EXPECT_EQ(clock.sim_frozen, 1) << "within 50 to 99 frames of the stop";
 }
 
-TEST(PanelLightOverlay, FollowsTheSwitchAndTimeOfDayButNotPower) {
-    struct Case {
-        double switch_value;
-        double time_of_day;
-        double expected;
-    };
-    const Case cases[] = {{1, 2, 0}, {1, 3, 0}, {0, 3, -1}, {1, 1, -1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(PanelLightOverlayPicture(c.switch_value, c.time_of_day), c.expected);
-    }
-}
-
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/panel_state.h"
-#include "tests/gauges/autopilot/recording_sinks.h"
+#include "tests/support/recording_sinks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "gauges/autopilot/mode_buttons.h"
 #include "state/panel_state.h"
-#include "tests/gauges/autopilot/recording_sinks.h"
+#include "tests/support/recording_sinks.h"
 
 namespace {
 

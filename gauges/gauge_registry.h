@@ -1,0 +1,77 @@
+// The gauge registry: the one place that knows every gauge. One row per gauge, in the order the
+// linkage lists them to the host; the linkage, the module's reset and the tests walk these rows.
+//
+// Adding a gauge: its own folder under gauges/ (definition, rules, binding), its declarations below,
+// and its row.
+#pragma once
+
+#include <span>
+
+#include "module/gauge_registration.h"
+#include "module/records.h"
+
+// Each gauge's header, defined with its definition tables.
+extern GaugeHeader ap_gauge;
+extern GaugeHeader abk_gauge;
+extern GaugeHeader eicas_gauge;
+extern GaugeHeader gs_gauge;
+extern GaugeHeader pfd_gauge;
+extern GaugeHeader gear_gauge;
+extern GaugeHeader oh_gauge;
+extern GaugeHeader mc_gauge;
+extern GaugeHeader eicas2_gauge;
+extern GaugeHeader moh_gauge;
+extern GaugeHeader thr_gauge;
+extern GaugeHeader radio_gauge;
+extern GaugeHeader balt_gauge;
+extern GaugeHeader basi_gauge;
+extern GaugeHeader mfdc_gauge;
+extern GaugeHeader gndp_gauge;
+extern GaugeHeader gndp2_gauge;
+
+// Each gauge's private state and the restoring of its element records, defined in its folder.
+std::span<const StateRegion> ApStateRegions();
+void RestoreApDefinition();
+void RestoreAbkDefinition();
+void RestoreEicasDefinition();
+void RestoreGsDefinition();
+void RestorePfdDefinition();
+void RestoreGearDefinition();
+void RestoreOhDefinition();
+void RestoreMcDefinition();
+void RestoreEicas2Definition();
+void RestoreMohDefinition();
+void RestoreThrDefinition();
+void RestoreRadioDefinition();
+void RestoreBaltDefinition();
+void RestoreBasiDefinition();
+void RestoreMfdcDefinition();
+void RestoreGndpDefinition();
+void RestoreGndp2Definition();
+
+// clang-format off
+inline constexpr GaugeRegistration kGaugeRegistry[] = {
+    // header        private state      element records            complete
+    {&ap_gauge,     ApStateRegions,    RestoreApDefinition,       true},
+    {&abk_gauge,    nullptr,           RestoreAbkDefinition,      false},
+    {&eicas_gauge,  nullptr,           RestoreEicasDefinition,    false},
+    {&gs_gauge,     nullptr,           RestoreGsDefinition,       false},
+    {&pfd_gauge,    nullptr,           RestorePfdDefinition,      false},
+    {&gear_gauge,   nullptr,           RestoreGearDefinition,     false},
+    {&oh_gauge,     nullptr,           RestoreOhDefinition,       false},
+    {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
+    {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
+    {&moh_gauge,    nullptr,           RestoreMohDefinition,      false},
+    {&thr_gauge,    nullptr,           RestoreThrDefinition,      false},
+    {&radio_gauge,  nullptr,           RestoreRadioDefinition,    false},
+    {&balt_gauge,   nullptr,           RestoreBaltDefinition,     false},
+    {&basi_gauge,   nullptr,           RestoreBasiDefinition,     false},
+    {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},
+    {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     false},
+    {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    false},
+};
+// clang-format on
+
+static_assert(std::size(kGaugeRegistry) == kGaugeCount, "the linkage lists seventeen gauges");
+
+constexpr std::span<const GaugeRegistration> GaugeRegistry() { return kGaugeRegistry; }

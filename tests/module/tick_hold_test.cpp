@@ -1,0 +1,39 @@
+#include "module/tick_hold.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TickHold, LastsUntilMoreThanItsHoldHasPassed) {
+    struct Case {
+        double hold_ticks;
+        double last_held;  // the last tick at which the word is still set
+    };
+    for (const Case& c : {Case{50, 1050}, Case{100, 1100}, Case{500, 1500}}) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold_ticks);
+        int32_t word = 0;
+        double raised = 0;
+        RaiseTickHold(word, raised, 1000);
+        EXPECT_EQ(word, 1);
+        EXPECT_EQ(raised, 1000);
+        ExpireTickHold(word, raised, c.last_held, c.hold_ticks);
+        EXPECT_EQ(word, 1);
+        ExpireTickHold(word, raised, c.last_held + 1, c.hold_ticks);
+        EXPECT_EQ(word, 0);
+    }
+}
+
+TEST(TickHold, RaisingAgainRestartsTheHoldAndAClearWordStaysClear) {
+    int32_t word = 0;
+    double raised = 0;
+    RaiseTickHold(word, raised, 1000);
+    RaiseTickHold(word, raised, 1040);
+    ExpireTickHold(word, raised, 1060, 50);
+    EXPECT_EQ(word, 1) << "held from the second raise";
+    ExpireTickHold(word, raised, 1091, 50);
+    EXPECT_EQ(word, 0);
+    ExpireTickHold(word, raised, 5000, 50);
+    EXPECT_EQ(word, 0);
+}
+
+}  // namespace
