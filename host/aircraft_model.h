@@ -1,7 +1,8 @@
 // The least of an aircraft that the panel's loops need: what each host event the panel sends does to
-// the simulator's variables. The flight path itself (altitude, speed, heading, flaps, ...) comes
-// from the scenario; this model only answers the autopilot's commands, on the frame after they
-// were sent, as the simulator does.
+// the simulator's variables, and what its systems do by themselves. The flight path itself (altitude,
+// speed, heading, flaps, ...) comes from the scenario; this model only answers the panel's commands,
+// on the frame after they were sent, as the simulator does. Each group of gauges has its part in
+// host/aircraft/.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ enum class EventEffect {
     kSetToValue,  // the target becomes the event's value, read as a signed 32-bit number, times `amount`
     kToggle,      // the target switches between 0 and 1
     kStep,        // the target moves by `amount`, kept within [minimum, maximum]
+    kCustom,      // `custom` works out the change itself and returns the target's new value
 };
 
 struct EventRule {
@@ -30,6 +32,9 @@ struct EventRule {
     double amount;
     double minimum;
     double maximum;
+    // For kCustom: applies the event with its value to the simulator (it may change more than the
+    // target) and returns the target's new value, for the timeline.
+    double (*custom)(Simulator& simulator, uint32_t value) = nullptr;
 };
 
 std::span<const EventRule> EventRules();
@@ -45,5 +50,9 @@ struct AppliedEffect {
 
 // Applies each event's effect, in the order they were sent.
 std::vector<AppliedEffect> ApplyEvents(const std::vector<SentEvent>& events, Simulator& simulator);
+
+// What the aircraft's systems do by themselves in one frame (spool-ups, transits), after the
+// frame's events and before the panel runs.
+void StepAircraftSystems(Simulator& simulator);
 
 }  // namespace torvik_host

@@ -83,6 +83,7 @@ void Session::BeginFrame() {
 
 std::vector<AppliedEffect> Session::RunFrame() {
     std::vector<AppliedEffect> applied = ApplyEvents(simulator_.TakeUnappliedEvents(), simulator_);
+    StepAircraftSystems(simulator_);
     runner_->RunFrame();
     ++next_frame_;
     return applied;

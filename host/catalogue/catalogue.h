@@ -1,0 +1,32 @@
+// The names a panel developer reads: every element and every mouse area of every gauge, by its
+// position (elements in tree order from the root, child areas from the first after the parent
+// record). Each group of gauges keeps its names in its own file here; a gauge without names yet
+// shows its elements and areas by number only.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace torvik_host {
+
+struct GaugeNames {
+    std::string_view gauge;
+    std::span<const std::string_view> elements;
+    std::span<const std::string_view> areas;
+};
+
+// Every gauge that has names, in the order of the groups.
+std::span<const GaugeNames> GaugeCatalogue();
+// The names of one gauge, or null.
+const GaugeNames* FindGaugeNames(std::string_view gauge);
+
+// Each group's names, defined in its own file.
+std::span<const GaugeNames> AutopilotNames();
+std::span<const GaugeNames> EicasNames();
+std::span<const GaugeNames> LowerEicasNames();
+std::span<const GaugeNames> FlightDisplayNames();
+std::span<const GaugeNames> GroundProximityNames();
+std::span<const GaugeNames> OverheadNames();
+std::span<const GaugeNames> PedestalNames();
+
+}  // namespace torvik_host
