@@ -4,23 +4,36 @@
 # 8/16/24/32-bit PCM, 32/64-bit float) so that every start of the module exercises the converter.
 #
 # Usage: scripts/make_alert_sounds.sh [output directory]
+#        scripts/make_alert_sounds.sh --same-tools   exit 0 when espeak-ng and sox are the versions the
+#                                                    committed files were made with, 3 (and why) when not
 # The output is the same bit for bit on every run with the tool versions below; other versions of
 # espeak-ng or sox may voice or round a little differently, and the script says so.
 set -euo pipefail
 export LC_ALL=C
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
-out="${1:-${here}/resources/gauges/TORVIK}"
-mkdir -p "${out}"
 
 pinned_espeak="1.51"
 pinned_sox="14.4.2"
 espeak_version="$(espeak-ng --version | sed -n 's/.*text-to-speech: \([0-9.]*\).*/\1/p')"
 sox_version="$(sox --version | sed -n 's/.*SoX v\([0-9.]*\).*/\1/p')"
+same_tools=1
 if [ "${espeak_version}" != "${pinned_espeak}" ] || [ "${sox_version}" != "${pinned_sox}" ]; then
+  same_tools=0
+fi
+if [ "${1:-}" = "--same-tools" ]; then
+  if [ "${same_tools}" -eq 1 ]; then exit 0; fi
+  echo "the committed files were made with espeak-ng ${pinned_espeak} and sox ${pinned_sox};" \
+       "here espeak-ng ${espeak_version:-missing}, sox ${sox_version:-missing}"
+  exit 3
+fi
+if [ "${same_tools}" -eq 0 ]; then
   echo "note: made with espeak-ng ${pinned_espeak} and sox ${pinned_sox}; here espeak-ng ${espeak_version}," \
        "sox ${sox_version}: the files may differ from the committed ones" >&2
 fi
+
+out="${1:-${here}/resources/gauges/TORVIK}"
+mkdir -p "${out}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "${work}"' EXIT

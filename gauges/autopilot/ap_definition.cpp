@@ -9,6 +9,7 @@
 #include "module/lighting_callbacks.h"
 
 namespace {
+// clang-format off
 // Every window is a quartz figure in light grey on dark blue.
 constexpr StringRow Window(uint32_t source_1, uint32_t source_2, uint32_t width, uint32_t maximum_length,
                            ElementCallback callback) {
@@ -18,7 +19,6 @@ constexpr StringRow Window(uint32_t source_1, uint32_t source_2, uint32_t width,
 
 // Elements 1 to 17 form a chain; 17's next list holds 18 (which continues the chain 19 to 29) and
 // then 30. Row positions count from 0, so #17 is row 16.
-// clang-format off
 constexpr ElementRow kApElements[] = {
     //        bitmap  x    y    flags   failure list       source pictures type callback
     Static  ({5632,  0,   0,   0x2,    kNoFailure}),                                                      // 1 panel background

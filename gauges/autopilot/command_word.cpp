@@ -57,9 +57,7 @@ void Command85(Command& c) {
             c.Acknowledge();
             state.command_85_step = 3;
             break;
-        default:
-            c.Acknowledge();
-            break;
+        default: c.Acknowledge(); break;
     }
 }
 

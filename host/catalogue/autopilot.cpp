@@ -4,6 +4,7 @@
 namespace torvik_host {
 
 namespace {
+// clang-format off
 constexpr std::string_view kApElements[] = {
     "AP panel background",                // 1
     "AP flood light",                     // 2
@@ -76,6 +77,7 @@ constexpr std::string_view kApAreas[] = {
     "AP BANK LIMIT selector, left half",     // 36
     "AP BANK LIMIT selector, right half",    // 37
 };
+// clang-format on
 
 constexpr GaugeNames kNames[] = {{"AP", kApElements, kApAreas}};
 }  // namespace

@@ -54,6 +54,12 @@ TEST(AlertSoundFiles, TheScriptMakesTheCommittedFilesBitForBit) {
         ASSERT_FALSE(FindOnPath(tool).empty())
             << tool << " is not on PATH: the alert sounds are made with sox and espeak-ng (apt-get install sox espeak-ng)";
     }
+    // Other versions of the tools voice and round a little differently: then there is nothing to
+    // compare bit for bit with.
+    const std::string script = "'" + std::string(TORVIK_SOURCE_DIR) + "/scripts/make_alert_sounds.sh'";
+    if (wave_test::Run(script + " --same-tools >/dev/null") != 0) {
+        GTEST_SKIP() << "espeak-ng or sox is another version than the one the committed sounds were made with";
+    }
     TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     ASSERT_EQ(wave_test::Run("'" + std::string(TORVIK_SOURCE_DIR) + "/scripts/make_alert_sounds.sh' '" + dir.path() + "' >/dev/null"), 0);

@@ -8,8 +8,8 @@
 
 struct WalkedElement {
     GaugeElement* element;
-    size_t depth;   // branches taken from the root: 0 along the main chain
-    int parent;     // position of the element whose next list holds this one, -1 for the root
+    size_t depth;  // branches taken from the root: 0 along the main chain
+    int parent;    // position of the element whose next list holds this one, -1 for the root
 };
 
 // Every element of the gauge in tree order.

@@ -71,7 +71,7 @@ TEST(DescentRate, IsFiveFeetPerMinutePerKnotInWholeHundreds) {
         int32_t rate;
     };
     const Case cases[] = {
-        {257.2, -2400},  // the worked example: x = 24
+        {257.2, -2400},  // 257.2 x 9.7192 x 0.01 = 24.99: 24 hundreds
         {0, 0},
         {103, -1000},    // 103 x 9.7192 x 0.01 = 10.01
         {102.8, -900},   // 9.99: truncated, not rounded

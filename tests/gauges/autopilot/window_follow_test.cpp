@@ -63,11 +63,10 @@ TEST(AltitudeWindowFollow, VsAndAltHoldEndWhenTheSimulatorReleasesItsAltitudeHol
         int32_t vs_after, alt_hold_after;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, 0},  // released: V/S ends
-        {0, 0, 1, 0, 0},  // released: ALT HOLD ends
-        {0, 1, 1, 0, 0},
-        {1, 1, 0, 1, 0},  // still holding: V/S stays
-        {1, 0, 1, 0, 1},  // still holding: ALT HOLD stays
+        {0, 1, 0, 0, 0},                   // released: V/S ends
+        {0, 0, 1, 0, 0},                   // released: ALT HOLD ends
+        {0, 1, 1, 0, 0}, {1, 1, 0, 1, 0},  // still holding: V/S stays
+        {1, 0, 1, 0, 1},                   // still holding: ALT HOLD stays
         {5, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
