@@ -56,17 +56,7 @@ struct StringRow {
     ElementCallback callback;
 };
 
-struct NeedleRow {
-    uint32_t source_id;
-    int32_t pivot_x;  // the pivot within the needle picture
-    int32_t pivot_y;
-    const NeedleScaleEntry* scale_table;
-    uint32_t table_size;
-    uint32_t needle_rate;
-    ElementCallback callback;
-};
-
-// A needle's scale table as the row names it.
+// A needle's scale table as the row names it: its entries and their number.
 struct NeedleScale {
     const NeedleScaleEntry* entries;
     uint32_t size;
@@ -75,6 +65,15 @@ template <size_t N>
 constexpr NeedleScale Scale(const NeedleScaleEntry (&entries)[N]) {
     return {entries, static_cast<uint32_t>(N)};
 }
+
+struct NeedleRow {
+    uint32_t source_id;
+    int32_t pivot_x;  // the pivot within the needle picture
+    int32_t pivot_y;
+    NeedleScale scale;
+    uint32_t needle_rate;
+    ElementCallback callback;
+};
 
 struct SliderRow {
     uint32_t horizontal_source_id;
@@ -338,8 +337,8 @@ private:
                 needle.common.reference_x = row.needle.pivot_x;
                 needle.common.reference_y = row.needle.pivot_y;
                 needle.source = Var(row.needle.source_id);
-                needle.scale_table = row.needle.scale_table;
-                needle.table_size = row.needle.table_size;
+                needle.scale_table = row.needle.scale.entries;
+                needle.table_size = row.needle.scale.size;
                 needle.needle_rate = row.needle.needle_rate;
                 needle.callback = row.needle.callback;
                 break;
