@@ -115,7 +115,8 @@ def draw_layout(draw, layout, colours, lettering_only=False):
             _, x, y, w, h, title = item
             if not lettering_only:
                 draw.rectangle([x, y, x + w - 1, y + h - 1], outline=PANEL_EDGE)
-            text(draw, x + w / 2, y + 6, title, 8, legend)
+            if title:
+                text(draw, x + w / 2, y + 6, title, 8, legend)
         elif kind == "button":
             _, x, y, w, h, label = item
             if not lettering_only:
