@@ -14,6 +14,10 @@
 #include "host/host_error.h"
 #include "host/panel_picture.h"
 
+// fontconfig, under pango, keeps its configuration and font lists until the process ends and frees
+// them only through FcFini, which pango never calls; LeakSanitizer would report them as ours.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace torvik_host {
 
 namespace {
