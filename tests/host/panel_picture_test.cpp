@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <unistd.h>
 
 #include "host/panel_picture.h"
-#include "module/definition_builders.h"
+#include "module/records.h"
 
 #if defined(TORVIK_HAVE_PICTURES)
 
@@ -58,21 +59,50 @@ GaugeHeader test_gauge = [] {
     header.default_width = 40;
     return header;
 }();
-StaticElement background = MakeStatic({1, 0, 0, 0, nullptr}, &test_gauge, nullptr);
-IconElement light = MakeIcon({10, 5, 5, 0, nullptr}, {0, 2, 0, nullptr}, &test_gauge, nullptr);
+GaugeElement Placed(uint32_t kind, uint32_t bitmap, int32_t x, int32_t y) {
+    GaugeElement common{};
+    common.kind = kind;
+    common.bitmap = bitmap;
+    common.x = x;
+    common.y = y;
+    common.gauge = &test_gauge;
+    return common;
+}
+
+StaticElement background = [] {
+    StaticElement element{};
+    element.common = Placed(kElementStatic, 1, 0, 0);
+    return element;
+}();
+IconElement light = [] {
+    IconElement element{};
+    element.common = Placed(kElementIcon, 10, 5, 5);
+    element.picture_count = 2;
+    return element;
+}();
 // A needle 10 px long pointing along its x axis, pivot at its left end: right at 0, down at 90.
 NeedleScaleEntry needle_table[] = {{35, 20, 0.0, {}}, {20, 35, 90.0, {}}};
 NeedleElement needle = [] {
     NeedleElement element{};
-    element.common = Common(kElementNeedle, {20, 20, 20, 0, nullptr}, &test_gauge, nullptr);
+    element.common = Placed(kElementNeedle, 20, 20, 20);
     element.common.reference_x = 0;
     element.common.reference_y = 1;
     element.scale_table = needle_table;
     element.table_size = 2;
     return element;
 }();
-StringElement text = MakeString(2, 28, 0, nullptr,
-                                {{0, 0, 0}, 36, 10, 0x0000ff, 0x00ff00, 0, "Courier New", 700, 4, nullptr}, &test_gauge, nullptr);
+StringElement text = [] {
+    StringElement element{};
+    element.common = Placed(kElementString, kNoBitmap, 2, 28);
+    element.width = 36;
+    element.height = 10;
+    element.text_colour = 0x0000ff;
+    element.background_colour = 0x00ff00;
+    std::strcpy(element.font_face, "Courier New");
+    element.weight = 700;
+    element.maximum_length = 4;
+    return element;
+}();
 
 class PanelPicture : public ::testing::Test {
 protected:
@@ -163,7 +193,9 @@ TEST_F(PanelPicture, AStringFillsItsBoxAndWritesInItsColour) {
 }
 
 TEST_F(PanelPicture, AMissingBitmapIsNamedAndLeavesTheRestDrawn) {
-    IconElement missing = MakeIcon({99, 0, 0, 0, nullptr}, {0, 1, 0, nullptr}, &test_gauge, nullptr);
+    IconElement missing{};
+    missing.common = Placed(kElementIcon, 99, 0, 0);
+    missing.picture_count = 1;
     const Picture picture = Paint({Shown(&background.common, true), Shown(&missing.common, true)});
     EXPECT_EQ(picture.At(1, 1), kGrey);
     ASSERT_FALSE(painter_->Problems().empty());
