@@ -14,7 +14,8 @@
 //   place between minimum and maximum chooses the row of the picture at the window's top, from its top row
 //   at the minimum to its last window at the maximum.
 // - sprite: seen through the window whose top-left corner is the position and whose centre is the
-//   reference point (in pixels of the gauge, as the definitions give it); the picture is centred on the
+//   reference point (in pixels of the gauge, as the tables give it; a reference point above or left of the
+//   position is taken as an offset from the position); the picture is centred on the
 //   reference point, turned by rotation value x scale degrees (positive counter-clockwise) and offset by
 //   the offset values x scales along its turned axes.
 // - string: the text box filled with the background colour, the text in the text colour, centred on

@@ -206,7 +206,13 @@ private:
         if (bitmap == nullptr) return;
         const int width = cairo_image_surface_get_width(bitmap);
         const int height = cairo_image_surface_get_height(bitmap);
-        const double centre_x = sprite.common.reference_x, centre_y = sprite.common.reference_y;
+        // The tables give a sprite's centre in pixels of the gauge, right of and below its position; a
+        // centre above or left of the position can only be an offset from it.
+        double centre_x = sprite.common.reference_x, centre_y = sprite.common.reference_y;
+        if (centre_x < sprite.common.x || centre_y < sprite.common.y) {
+            centre_x += sprite.common.x;
+            centre_y += sprite.common.y;
+        }
         const double window_width = 2.0 * (centre_x - sprite.common.x), window_height = 2.0 * (centre_y - sprite.common.y);
         if (window_width > 0 && window_height > 0) {
             cairo_rectangle(cr_, sprite.common.x, sprite.common.y, window_width, window_height);

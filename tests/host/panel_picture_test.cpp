@@ -104,6 +104,33 @@ StringElement text = [] {
     return element;
 }();
 
+// A sprite whose picture is a bar from its centre to its right edge, seen through a 20 x 20 window at
+// (10, 10): the centre as the tables give it, in pixels of the gauge, or as an offset from the position.
+SpriteElement sprite = [] {
+    SpriteElement element{};
+    element.common = Placed(kElementSprite, 30, 10, 10);
+    element.common.reference_x = 20;
+    element.common.reference_y = 20;
+    element.sources[2].scale = -1.0;
+    return element;
+}();
+SpriteElement offset_sprite = [] {
+    SpriteElement element = sprite;
+    element.common.x = 12;
+    element.common.y = 12;
+    element.common.reference_x = 8;
+    element.common.reference_y = 8;
+    return element;
+}();
+// A red strip of 30 rows, white in rows 15 to 24, seen ten rows at a time at (30, 0).
+MovingImageElement strip = [] {
+    MovingImageElement element{};
+    element.common = Placed(kElementMovingImage, 40, 30, 0);
+    element.vertical_minimum = 0;
+    element.vertical_maximum = 100;
+    return element;
+}();
+
 class PanelPicture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -113,6 +140,11 @@ protected:
         WriteBitmap(dir_ + "/10.bmp", 4, 4, 0xFF0000);
         WriteBitmap(dir_ + "/11.bmp", 4, 4, 0x0000FF);
         WriteBitmap(dir_ + "/20.bmp", 10, 3, 0, 0xFFFFFF, 0, 0, 10, 3);
+        WriteBitmap(dir_ + "/30.bmp", 20, 20, 0, 0xFFFFFF, 10, 9, 10, 3);
+        WriteBitmap(dir_ + "/40.bmp", 4, 30, 0xFF0000, 0xFFFFFF, 0, 15, 4, 10);
+        std::ofstream(dir_ + "/catalogue.tsv") << "# test\n"
+                                               << "number\twidth\theight\tbits\tgauge\telement\tpicture\tvariant\tart\ttext\twindow\tshows\n"
+                                               << "40\t4\t30\t8\tTEST\tstrip\t0/1\t-\tstrip\t\t4x10\ta strip of colours\n";
         painter_ = std::make_unique<PanelPainter>(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -166,6 +198,39 @@ TEST_F(PanelPicture, ANeedlePointsWhereItsTableSaysForTheValue) {
     const Picture diagonal = Paint({Shown(&background.common, true), Shown(&needle.common, true, 0, 45.0)});
     EXPECT_EQ(diagonal.At(25, 25), kWhite);
     EXPECT_EQ(diagonal.At(27, 20), kGrey);
+}
+
+TEST_F(PanelPicture, ASpriteTurnsAboutItsCentreByItsRotationTimesItsScale) {
+    for (SpriteElement* element : {&sprite, &offset_sprite}) {
+        ElementView level = Shown(&element->common, true);
+        const Picture right = Paint({Shown(&background.common, true), level});
+        EXPECT_EQ(right.At(26, 20), kWhite);
+        EXPECT_EQ(right.At(20, 26), kGrey);
+        ElementView turned = Shown(&element->common, true);
+        turned.values[2] = 90;  // x -1: a quarter turn clockwise
+        const Picture down = Paint({Shown(&background.common, true), turned});
+        EXPECT_EQ(down.At(20, 26), kWhite);
+        EXPECT_EQ(down.At(26, 20), kGrey);
+        EXPECT_EQ(down.At(20, 14), kGrey);
+    }
+}
+
+TEST_F(PanelPicture, AMovingImageShowsTheRowsItsValueChoosesThroughItsWindow) {
+    struct Case {
+        double value;
+        uint32_t top, bottom;  // the window's first and last row
+    };
+    // The minimum shows rows 0 to 9, half way rows 10 to 19, the maximum rows 20 to 29; beyond the range
+    // the picture stays at its end.
+    for (const Case& c : {Case{0, kRed, kRed}, Case{50, kRed, kWhite}, Case{100, kWhite, kRed}, Case{-20, kRed, kRed},
+                          Case{150, kWhite, kRed}}) {
+        ElementView view = Shown(&strip.common, true);
+        view.values[1] = c.value;
+        const Picture picture = Paint({Shown(&background.common, true), view});
+        EXPECT_EQ(picture.At(31, 0), c.top) << c.value;
+        EXPECT_EQ(picture.At(31, 9), c.bottom) << c.value;
+        EXPECT_EQ(picture.At(31, 10), kGrey) << c.value << ": below the window";
+    }
 }
 
 TEST_F(PanelPicture, AStringFillsItsBoxAndWritesInItsColour) {
