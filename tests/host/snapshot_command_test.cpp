@@ -68,7 +68,12 @@ TEST_F(SnapshotCommand, RequestsThatCannotBeMetAreRefusedWithWhatToChange) {
         {"night --snapshot 31 --png a.png", "--snapshot 31: the scenario runs from 0 to 30 s"},
         {"night --snapshot -1 --png a.png", "--snapshot -1: the scenario runs from 0 to 30 s"},
         {"night --gauge AP", "--gauge chooses what --snapshot draws"},
+#if defined(TORVIK_HAVE_PICTURES)
         {"night --snapshot 3 --png a.png --gauge NOPE", "--gauge NOPE: the module has no such gauge"},
+#else
+        {"night --snapshot 3 --png a.png", "built without cairo and pango, so it draws no pictures: install Debian's "
+                                           "libcairo2-dev and libpango1.0-dev"},
+#endif
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);
