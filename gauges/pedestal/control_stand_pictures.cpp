@@ -12,6 +12,7 @@ struct FlapPicture {
     uint32_t to_deg;
     double picture;
 };
+// clang-format off
 constexpr FlapPicture kFlapPictures[] = {
     {0, 0, 0},    // UP
     {1, 6, 1},    // 1 (and 5, whose value truncates to 4)
@@ -21,6 +22,7 @@ constexpr FlapPicture kFlapPictures[] = {
     {25, 25, 5},
     {30, 30, 6},
 };
+// clang-format on
 constexpr uint32_t kFullFlapDeg = 30;
 constexpr double kFullFlapPicture = 6;
 constexpr double kFlapUpPicture = 0;

@@ -12,9 +12,9 @@
 #include "gauges/pedestal/reverser.h"
 
 // Positions along the gauge's element chain.
-inline constexpr uint32_t kLeftLeverGroup[] = {3, 4, 5, 6};     // day lever, day reverse, night lever, night reverse
-inline constexpr uint32_t kRightLeverGroup[] = {7, 8, 9, 10};   // the same for the right lever
-inline constexpr uint32_t kTrimSwitchGroup[] = {23, 24};        // day, night
+inline constexpr uint32_t kLeftLeverGroup[] = {3, 4, 5, 6};    // day lever, day reverse, night lever, night reverse
+inline constexpr uint32_t kRightLeverGroup[] = {7, 8, 9, 10};  // the same for the right lever
+inline constexpr uint32_t kTrimSwitchGroup[] = {23, 24};       // day, night
 
 struct LeverVisibility {
     uint32_t left_lever_shown;   // one of kLeftLeverGroup; the other three are hidden

@@ -75,4 +75,5 @@ constinit ElementChain<kThrElements> thr_elements{&thr_gauge};
 
 void RestoreThrDefinition() { thr_elements.RestoreDefinition(); }
 
-constinit GaugeHeader thr_gauge = MakeGaugeHeader("THR", thr_elements.ElementList(), 640, mouse_areas, ThrGaugeCallback);
+constinit GaugeHeader thr_gauge =
+    MakeGaugeHeader("THR", thr_elements.ElementList(), 640, mouse_areas, ThrGaugeCallback);

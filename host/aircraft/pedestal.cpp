@@ -53,9 +53,11 @@ constexpr Band kComBand{118, 136, 25, 975};
 constexpr Band kNavBand{108, 117, 50, 950};
 
 double StepBand(double khz, const Band& band, double whole_steps, double channel_steps) {
-    const double tuned = IntoBand(std::round(khz), band.lowest_mhz * 1000, band.highest_mhz * 1000 + band.highest_channel_khz);
+    const double tuned =
+        IntoBand(std::round(khz), band.lowest_mhz * 1000, band.highest_mhz * 1000 + band.highest_channel_khz);
     double whole = std::floor(tuned / 1000);
-    double channel = std::fmin(std::round((tuned - whole * 1000) / band.channel_khz) * band.channel_khz, band.highest_channel_khz);
+    double channel =
+        std::fmin(std::round((tuned - whole * 1000) / band.channel_khz) * band.channel_khz, band.highest_channel_khz);
     whole = WrapRound(whole + whole_steps, band.lowest_mhz, band.highest_mhz);
     channel = WrapRound(channel + channel_steps * band.channel_khz, 0, band.highest_channel_khz);
     return whole * 1000 + channel;

@@ -112,7 +112,7 @@ TEST(PedestalAircraft, AFrequencyOutsideItsBandOrNoNumberComesInAtTheNearerEnd) 
         {0x10065, kCom1Standby, -kInf, 119000}, {0x1006b, kNav1, kNaN, 108.05},
         {0x10069, kNav1, kInf, 108.95},         {0x1039e, kAdf1, kNaN, 190.1},
         {0x10076, kTransponder, kNaN, 1},       {0x10076, kTransponder, -5, 1},
-        {0x10073, kTransponder, 1e300, 777},    // 9999 counts as 7777; the first digit wraps to 0
+        {0x10073, kTransponder, 1e300, 777},  // 9999 counts as 7777; the first digit wraps to 0
     };
     for (const Case& c : cases) {
         Simulator simulator;

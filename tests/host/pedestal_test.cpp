@@ -34,9 +34,9 @@ class Pedestal : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::pair<const char*, double> tuned[] = {
-            {kCom1Active, 118000}, {kCom1Standby, 121500}, {kCom2Active, 124850}, {kCom2Standby, 119100},
-            {kNav1, 110.5},        {kNav2, 113},           {kAdf1, 350},          {kAdf2, 415.5},
-            {kTransponder, 1200},
+            {kCom1Active, 118000},  {kCom1Standby, 121500}, {kCom2Active, 124850},
+            {kCom2Standby, 119100}, {kNav1, 110.5},         {kNav2, 113},
+            {kAdf1, 350},           {kAdf2, 415.5},         {kTransponder, 1200},
         };
         for (const auto& [expression, value] : tuned) session.Sim().SetExpression(expression, value);
         session.Sim().SetVariable(0x2d, 90);
@@ -191,7 +191,7 @@ TEST_F(Pedestal, SpeedbrakeFuelControlParkingBrakeAndTrimAnswerTheirClicks) {
     EXPECT_EQ(Shown("THR", 25).picture, 1);
     ClickThenFrame("THR", 124, 282);  // trim switch, lower half: the trim rises
     EXPECT_EQ(session.Sim().Variable(0x30f), 0.01);
-    EXPECT_EQ(Shown("THR", 23).values[1], 40);  // the switch shows pushed
+    EXPECT_EQ(Shown("THR", 23).values[1], 40);    // the switch shows pushed
     EXPECT_EQ(Shown("THR", 12).values[1], 1.25);  // the pointer, 125 pixels per unit
     for (int i = 0; i < 16; ++i) session.Step();
     EXPECT_EQ(Shown("THR", 23).values[1], 0);  // more than 15 ticks later

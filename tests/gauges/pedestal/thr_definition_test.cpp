@@ -156,8 +156,6 @@ TEST(ThrDefinition, SlidersCarryTheirSourcesScalesAndRules) {
     EXPECT_EQ(As<SliderElement>(elements[3])->vertical_scale, -0.01165771484375);
 }
 
-TEST(ThrDefinition, AreasMatchTheTableWithOneHandler) {
-    ExpectMouseAreaTable(thr_gauge, kAreas);
-}
+TEST(ThrDefinition, AreasMatchTheTableWithOneHandler) { ExpectMouseAreaTable(thr_gauge, kAreas); }
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
         GaugeElement* element = elements[n];
         if (element->kind == kElementSlider) {
             SliderElement* slider = As<SliderElement>(element);
-            return slider->vertical_callback != nullptr ? slider->vertical_callback(element) : slider->vertical_source.value;
+            return slider->vertical_callback != nullptr ? slider->vertical_callback(element)
+                                                        : slider->vertical_source.value;
         }
         return As<IconElement>(element)->callback(element);
     }
