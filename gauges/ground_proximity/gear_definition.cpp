@@ -1,8 +1,8 @@
 // "GEAR": the landing-gear lever panel, 45 wide, which also carries the ground-proximity alerts and
 // the callouts. Element chain and mouse area, row by row.
+#include "gauges/gauge_registry.h"
 #include "gauges/ground_proximity/gear_elements.h"
 #include "gauges/ground_proximity/gear_gauge.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 

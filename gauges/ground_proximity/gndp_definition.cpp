@@ -1,8 +1,8 @@
 // "GNDP": the ground proximity panel, 81 wide: the G/S, FLAP and GEAR override switches under the
 // GND PROX heading, with their amber legends. Element chain and mouse areas, row by row.
+#include "gauges/gauge_registry.h"
 #include "gauges/ground_proximity/gndp_elements.h"
 #include "gauges/ground_proximity/gndp_mouse.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 

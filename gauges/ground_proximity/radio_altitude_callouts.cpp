@@ -50,8 +50,9 @@ double RadioAltitudeCallouts(PanelState& panel, CalloutState& state, const Callo
         const CalloutRow& row = kCallouts[i];
         AlertSound* sound = panel.sounds.*row.sound;
         // A callout whose sound did not load is skipped entirely, so the chain waits where it is.
-        const bool due = sound != nullptr && row.lowest_ft <= ra && ra <= row.highest_ft && flap_scale >= kLandingFlapScale &&
-                         vs < row.descent_below_fpm && state.callout_armed[i] == kArmed;
+        const bool due = sound != nullptr && row.lowest_ft <= ra && ra <= row.highest_ft &&
+                         flap_scale >= kLandingFlapScale && vs < row.descent_below_fpm &&
+                         state.callout_armed[i] == kArmed;
         if (!due) continue;
         // With the alerts silenced the callout is still used up.
         if (panel.alerts_enabled != 0) sounds.Play(sound, kCalloutVolume, 0);

@@ -44,7 +44,8 @@ std::string AlertName(const std::string& file) {
 }
 
 const std::vector<std::string> kCallouts = {"100", "50", "40", "30", "20", "10"};
-const std::vector<std::string> kGpwsAlerts = {"pullup", "too_low_terrain", "too_low_gear", "too_low_flap", "sink_rate", "gs"};
+const std::vector<std::string> kGpwsAlerts = {"pullup",       "too_low_terrain", "too_low_gear",
+                                              "too_low_flap", "sink_rate",       "gs"};
 
 bool IsOneOf(const std::string& alert, const std::vector<std::string>& of) {
     return std::find(of.begin(), of.end(), alert) != of.end();
@@ -145,10 +146,10 @@ TEST(GroundProximityScenarios, TheTimelineShowsEachSoundWithItsRadioAltitude) {
     std::vector<Heard> callouts = Only(run.heard, kCallouts);
     ASSERT_EQ(callouts.size(), 6u);
     for (const Heard& c : callouts) {
-        const std::string line = fmt::format("gauges\\TORVIK\\TK_{}.wav at volume 90, radio altitude {:.1f} ft", c.alert, c.ra_ft);
-        const bool shown = std::any_of(sounds.begin(), sounds.end(), [&](const TimelineEntry& e) {
-            return e.frame == c.frame && e.text == line;
-        });
+        const std::string line =
+            fmt::format("gauges\\TORVIK\\TK_{}.wav at volume 90, radio altitude {:.1f} ft", c.alert, c.ra_ft);
+        const bool shown = std::any_of(sounds.begin(), sounds.end(),
+                                       [&](const TimelineEntry& e) { return e.frame == c.frame && e.text == line; });
         EXPECT_TRUE(shown) << line;
     }
     EXPECT_THAT(run.report.timeline.Render(), HasSubstr("GEAR (21, 80): area 1: the host sends its event 0x10022"));
@@ -173,16 +174,16 @@ TEST(GroundProximityScenarios, TerrainGivesTheAlertsByPriorityWithTheGearAlertOv
     for (size_t i = 1; i < alerts.size(); ++i) EXPECT_GT(alerts[i].frame, alerts[i - 1].frame);
     std::vector<Heard> changes;
     for (const Heard& h : alerts) {
-        if (changes.empty() || changes.back().alert != h.alert || h.frame != changes.back().frame + 1) changes.push_back(h);
+        if (changes.empty() || changes.back().alert != h.alert || h.frame != changes.back().frame + 1)
+            changes.push_back(h);
         changes.back().frame = h.frame;  // the run's last frame so far
     }
     // Too low terrain needs the flight display's airspeed; until it publishes it the gauge reads 0 kt.
     const bool airspeed_published = run.final_panel.records.pfd_airspeed_kt != 0;
     const std::vector<std::string> expected =
-        airspeed_published
-            ? std::vector<std::string>{"sink_rate", "pullup", "too_low_terrain", "sink_rate", "too_low_gear", "sink_rate",
-                                       "too_low_terrain"}
-            : std::vector<std::string>{"sink_rate", "pullup", "sink_rate", "too_low_gear", "sink_rate"};
+        airspeed_published ? std::vector<std::string>{"sink_rate",    "pullup",    "too_low_terrain", "sink_rate",
+                                                      "too_low_gear", "sink_rate", "too_low_terrain"}
+                           : std::vector<std::string>{"sink_rate", "pullup", "sink_rate", "too_low_gear", "sink_rate"};
     EXPECT_EQ(Names(changes), expected);
     for (const Heard& h : alerts) EXPECT_EQ(h.volume, 100);
     // Sink rate below about 1806 ft at 4000 ft/min, pull up over it below about 1370 ft.
@@ -192,7 +193,8 @@ TEST(GroundProximityScenarios, TerrainGivesTheAlertsByPriorityWithTheGearAlertOv
     EXPECT_LT(changes[1].ra_ft, 1371);
     EXPECT_GT(changes[1].ra_ft, 1360);
     // The gear alert from 500 ft until the GEAR override at 43 s turns it into sink rate.
-    const auto gear = std::find_if(alerts.begin(), alerts.end(), [](const Heard& h) { return h.alert == "too_low_gear"; });
+    const auto gear =
+        std::find_if(alerts.begin(), alerts.end(), [](const Heard& h) { return h.alert == "too_low_gear"; });
     ASSERT_NE(gear, alerts.end());
     EXPECT_LT(gear->ra_ft, 500);
     EXPECT_GT(gear->ra_ft, 497);

@@ -115,10 +115,12 @@ TEST_F(GpwsUpdateTest, EachAlertPlaysItsOwnSoundAtFullVolumeOnce) {
     Frame(100, -100, 150);    // too low flaps
     Frame(2000, -5000, 150);  // sink rate
     GlideslopeFrame();
-    EXPECT_THAT(sounds.played,
-                ElementsAre(PlayedSound{Slot(sounds_in_slots.pullup), 100, 0}, PlayedSound{Slot(sounds_in_slots.terrain), 100, 0},
-                            PlayedSound{Slot(sounds_in_slots.gear), 100, 0}, PlayedSound{Slot(sounds_in_slots.flap), 100, 0},
-                            PlayedSound{Slot(sounds_in_slots.sink), 100, 0}, PlayedSound{Slot(sounds_in_slots.gs), 100, 0}));
+    EXPECT_THAT(
+        sounds.played,
+        ElementsAre(PlayedSound{Slot(sounds_in_slots.pullup), 100, 0},
+                    PlayedSound{Slot(sounds_in_slots.terrain), 100, 0}, PlayedSound{Slot(sounds_in_slots.gear), 100, 0},
+                    PlayedSound{Slot(sounds_in_slots.flap), 100, 0}, PlayedSound{Slot(sounds_in_slots.sink), 100, 0},
+                    PlayedSound{Slot(sounds_in_slots.gs), 100, 0}));
 }
 
 TEST_F(GpwsUpdateTest, TheGearInhibitLetsSinkRateSoundInItsPlace) {

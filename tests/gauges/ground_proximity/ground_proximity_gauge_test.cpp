@@ -275,8 +275,13 @@ TEST_F(GroundProximityGauges, GndpLegendsLightWithTheirSwitchesWhateverTheLighti
 // Every input these gauges read, one at a time and all at once, at values no simulator should send:
 // the sanitizer build stays quiet, and no step requests more than one sound per frame.
 TEST_F(GroundProximityGauges, BadInputGivesAtMostOneRequestPerStepPerFrame) {
-    const double kBad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(), 1e300, -1e300, 4.9e-324, -4.9e-324};
+    const double kBad[] = {std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           1e300,
+                           -1e300,
+                           4.9e-324,
+                           -4.9e-324};
     struct Input {
         const char* name;
         std::function<void(double)> set;
@@ -297,7 +302,8 @@ TEST_F(GroundProximityGauges, BadInputGivesAtMostOneRequestPerStepPerFrame) {
         {"AP present altitude", [&](double v) { Panel().records.ap_present_altitude_ft = v; }},
         {"EICAS speedbrake lever", [&](double v) { Panel().records.eicas_speedbrake_lever = v; }},
     };
-    const std::vector<std::string> gpws = {"pullup", "too_low_terrain", "too_low_gear", "too_low_flap", "sink_rate", "gs"};
+    const std::vector<std::string> gpws = {"pullup",       "too_low_terrain", "too_low_gear",
+                                           "too_low_flap", "sink_rate",       "gs"};
     const std::vector<std::string> callouts = {"100", "50", "40", "30", "20", "10"};
     auto count = [](const std::vector<Played>& played, const std::vector<std::string>& of) {
         size_t n = 0;

@@ -59,7 +59,7 @@ TEST_F(MinimumsCallout, BaroMinimumsAtAHighAirfieldSoundOnTheBarometricAltitudeA
     field_ft = 500;
     Fly(1200, 300);
     EXPECT_EQ(heard_at, (std::vector<double>{499}));  // barometric 999
-    Fly(300, 900);  // barometric 1400: back above the minimums, but not re-armed
+    Fly(300, 900);                                    // barometric 1400: back above the minimums, but not re-armed
     Fly(900, 300);
     EXPECT_EQ(heard_at, (std::vector<double>{499}));
     Fly(300, 1001);  // radio altitude above 1000 re-arms

@@ -30,7 +30,9 @@ struct Heard {
     bool operator==(const Heard&) const = default;
 };
 
-void PrintTo(const Heard& heard, std::ostream* os) { *os << heard.callout << " at " << heard.ra_ft << " ft, volume " << heard.volume; }
+void PrintTo(const Heard& heard, std::ostream* os) {
+    *os << heard.callout << " at " << heard.ra_ft << " ft, volume " << heard.volume;
+}
 
 class Callouts : public ::testing::Test {
 protected:
