@@ -35,7 +35,9 @@ std::span<const StateRegion> ThrStateRegions();
 void RestoreApDefinition();
 void RestoreAbkDefinition();
 void RestoreEicasDefinition();
+std::span<const StateRegion> GsStateRegions();
 void RestoreGsDefinition();
+std::span<const StateRegion> PfdStateRegions();
 void RestorePfdDefinition();
 std::span<const StateRegion> GearStateRegions();
 void RestoreGearDefinition();
@@ -57,8 +59,8 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&ap_gauge,     ApStateRegions,    RestoreApDefinition,       true},
     {&abk_gauge,    nullptr,           RestoreAbkDefinition,      false},
     {&eicas_gauge,  nullptr,           RestoreEicasDefinition,    false},
-    {&gs_gauge,     nullptr,           RestoreGsDefinition,       false},
-    {&pfd_gauge,    nullptr,           RestorePfdDefinition,      false},
+    {&gs_gauge,     GsStateRegions,    RestoreGsDefinition,       true},
+    {&pfd_gauge,    PfdStateRegions,   RestorePfdDefinition,      true},
     {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
     {&oh_gauge,     nullptr,           RestoreOhDefinition,       false},
     {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
@@ -66,8 +68,8 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&moh_gauge,    nullptr,           RestoreMohDefinition,      false},
     {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},
     {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},
-    {&balt_gauge,   nullptr,           RestoreBaltDefinition,     false},
-    {&basi_gauge,   nullptr,           RestoreBasiDefinition,     false},
+    {&balt_gauge,   nullptr,           RestoreBaltDefinition,     true},
+    {&basi_gauge,   nullptr,           RestoreBasiDefinition,     true},
     {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},
     {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     true},
     {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    true},

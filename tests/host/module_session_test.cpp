@@ -220,7 +220,8 @@ TEST(ModuleSession, AClickOutsideEveryAreaDoesNothingAndSaysSo) {
     const auto clicks = report.timeline.OfCategory("click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_THAT(clicks[0].text, HasSubstr("outside every mouse area of AP: nothing happens"));
-    EXPECT_TRUE(report.events.empty());
+    // Nothing is sent from the click on; before it only the EFIS panel's first state code went out.
+    for (const SentEvent& event : report.events) EXPECT_LT(event.time_s, 0.5) << std::hex << event.event;
 }
 
 }  // namespace
