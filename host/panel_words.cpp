@@ -37,6 +37,13 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(autoland_stage),
     TORVIK_PANEL_WORD(autopilot_disconnect_alert),
     TORVIK_PANEL_WORD(autothrottle_disconnect_alert),
+    // The EFIS control panel.
+    TORVIK_PANEL_WORD(efis_mode_sel),
+    TORVIK_PANEL_WORD(efis_range_sel),
+    TORVIK_PANEL_WORD(mins_baro),
+    TORVIK_PANEL_WORD(mins_value),
+    TORVIK_PANEL_WORD(mins_shown),
+    TORVIK_PANEL_WORD(baro_std),
 };
 
 #undef TORVIK_PANEL_WORD
