@@ -1,6 +1,6 @@
 // A take-off from runway 09 and a climb to 5000 ft with the flight director, LNAV and VNAV armed on
 // the ground and the autothrottle, then the autopilot, engaged: clicks on the real "AP" and "GS"
-// areas. The flight path is scripted; the panel's modes answer through the aircraft model, and the
+// areas (and the gear lever on "GEAR"). The flight path is scripted; the panel's modes answer through the aircraft model, and the
 // primary flight display's annunciations show each change, boxed for five seconds.
 #pragma once
 
@@ -26,7 +26,8 @@ duration = 170
 0x6b = 90             # the autopilot's selected heading
 0x6d = 3000           # the autopilot's target altitude, as the last flight left it
 0x149 = 2731          # flaps 5 (x 30/16384 degrees)
-0x14e = 16383         # gear down
+0x14b = 1             # gear lever down
+0x14e = 16383         # gear down and locked
 0x317 = 80000         # weight value: weight factor 80
 0x340 = 0             # speed for the descent rate, m/s
 0x4c = 29.92          # barometric setting, inches
@@ -106,7 +107,7 @@ at = 36
 variable = 0x3c
 value = 0
 
-# The climb to 5000 ft; the gear comes up, then the flaps.
+# The climb to 5000 ft; the crew raises the gear, then the flaps.
 [[ramp]]
 variable = 0x49
 start = 36
@@ -129,10 +130,11 @@ to = 250
 at = 36
 variable = 0x41       # vertical speed, 1/256 m/s: about 2490 ft/min
 value = 3239
-[[set]]
+[[click]]
 at = 40
-variable = 0x14e
-value = 0
+gauge = "GEAR"
+x = 21                # the gear lever: up
+y = 80
 [[ramp]]
 variable = 0x149
 start = 70
