@@ -11,6 +11,8 @@
 #include "gauges/gauge_registry.h"
 #include "gauges/ground_proximity/gear_state.h"
 #include "gauges/ground_proximity/gear_variables.h"
+#include "gauges/overhead/oh_state.h"
+#include "gauges/overhead/oh_variables.h"
 #include "gauges/pedestal/thr_state.h"
 #include "gauges/pedestal/thr_variables.h"
 #include "module/module_state.h"
@@ -34,6 +36,8 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"GEAR", {RegionOf(Gear()), RegionOf(gear_variables)}},
         {"GNDP", {}},
         {"GNDP2", {}},
+        {"OH", {RegionOf(Overhead()), RegionOf(oh_variables)}},
+        {"MOH", {}},
     };
 }
 
