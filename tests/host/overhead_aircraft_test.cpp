@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "host/aircraft_model.h"
@@ -188,6 +189,44 @@ TEST(OverheadAircraft, TheStripAndTheOverheadSendTheSameLightEvents) {
         EXPECT_EQ(events[before + 1].event, pair.event);
     }
     EXPECT_TRUE(session.Runner().Faults().empty());
+}
+
+
+// The simulator feeding the overhead numbers that are not numbers, infinite or huge, with the crew
+// clicking through it: no fault (the sanitizer build checks the module too), and the aircraft keeps
+// answering.
+TEST(OverheadAircraft, BadValuesFromTheSimulatorLeaveThePanelsWorking) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300}) {
+        Session session(SessionOptions{});
+        for (uint32_t id : {0x83u, 0xa6u, 0xdu, 0xau, 0x2dcu, 0x2deu, 0x2e0u, 0x2f2u, 0x373u, 0x374u, 0x389u, 0x2eeu,
+                            0x340u, 0x3cu, 0x49u, 0x2u, 0x16cu, 0x236u, 0x240u, 0x383u, 0x384u, 0x37bu, 0x3d2u, 0xeu,
+                            0xbu, 0x170u, 0x26bu, 0x271u, 0x284u}) {
+            session.Sim().SetVariable(id, bad);
+        }
+        for (const char* expression : {"(A:APU PCT RPM, percent)", "(A:APU SWITCH, bool)", "(A:Hydraulic Switch:1, bool)",
+                                       "(A:Hydraulic Switch:2, bool)", "(A:Hydraulic Switch:3, bool)",
+                                       "(A:FUEL CROSS FEED, bool)", "(A:GENERAL ENG STARTER:1, bool)",
+                                       "(P:TIME OF DAY, number)"}) {
+            session.Sim().SetExpression(expression, bad);
+        }
+        session.Start();
+        // Every handler area of the overhead and some event areas, a click every few frames.
+        const int32_t points[][2] = {{147, 106}, {168, 106}, {168, 106}, {215, 229}, {233, 229}, {333, 229},
+                                     {351, 229}, {281, 167}, {263, 219}, {300, 219}, {221, 319}, {241, 319},
+                                     {278, 319}, {298, 319}, {400, 33},  {418, 33},  {491, 33},  {509, 33},
+                                     {396, 315}, {418, 315}, {446, 315}, {468, 315}, {496, 315}, {518, 315},
+                                     {580, 31},  {695, 31},  {637, 150}, {37, 102},  {97, 126},  {396, 196}};
+        for (const auto& point : points) {
+            session.BeginFrame();
+            EXPECT_GT(session.Click("OH", point[0], point[1]).area, 0) << point[0] << ", " << point[1];
+            session.RunFrame();
+            for (int frame = 0; frame < 5; ++frame) session.Step();
+        }
+        EXPECT_TRUE(session.Runner().Faults().empty()) << bad;
+        const PanelState& panel = *session.Panel();
+        EXPECT_TRUE(panel.apu_selector >= 0 && panel.apu_selector <= 2) << bad;
+    }
 }
 
 }  // namespace
