@@ -4,8 +4,8 @@
 
 #include "host/builtin_approach.h"
 #include "host/builtin_callouts.h"
-#include "host/builtin_goaround.h"
 #include "host/builtin_colddark.h"
+#include "host/builtin_goaround.h"
 #include "host/builtin_night.h"
 #include "host/builtin_pedestal.h"
 #include "host/builtin_terrain.h"

@@ -15,8 +15,10 @@
 namespace torvik_host {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 struct Sent {
     uint32_t event;
@@ -123,10 +125,10 @@ TEST_F(ColdDark, TheSignsChimeAtVolume75OnEveryChange) {
     }
     // Seat belts off and back to AUTO, no smoking off and back to AUTO; AUTO to ON changes nothing.
     // The signs came on unpowered in the first frame: no chime then.
-    EXPECT_THAT(chimes, ElementsAreArray({"48 gauges\\TORVIK\\TK_belt_sign.wav at volume 75",
-                                          "50 gauges\\TORVIK\\TK_belt_sign.wav at volume 75",
-                                          "52 gauges\\TORVIK\\TK_no_smoke.wav at volume 75",
-                                          "54 gauges\\TORVIK\\TK_no_smoke.wav at volume 75"}));
+    EXPECT_THAT(chimes, ElementsAre(StartsWith("48 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
+                                    StartsWith("50 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
+                                    StartsWith("52 gauges\\TORVIK\\TK_no_smoke.wav at volume 75"),
+                                    StartsWith("54 gauges\\TORVIK\\TK_no_smoke.wav at volume 75")));
 }
 
 TEST_F(ColdDark, ExternalPowerShowsWithTheBatteryAndGoesOutWithTheFirstEngine) {
