@@ -41,6 +41,7 @@ std::span<const StateRegion> PfdStateRegions();
 void RestorePfdDefinition();
 std::span<const StateRegion> GearStateRegions();
 void RestoreGearDefinition();
+std::span<const StateRegion> OhStateRegions();
 void RestoreOhDefinition();
 void RestoreMcDefinition();
 void RestoreEicas2Definition();
@@ -62,10 +63,10 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&gs_gauge,     GsStateRegions,    RestoreGsDefinition,       true},
     {&pfd_gauge,    PfdStateRegions,   RestorePfdDefinition,      true},
     {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
-    {&oh_gauge,     nullptr,           RestoreOhDefinition,       false},
+    {&oh_gauge,     OhStateRegions,    RestoreOhDefinition,       true},
     {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
     {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
-    {&moh_gauge,    nullptr,           RestoreMohDefinition,      false},
+    {&moh_gauge,    nullptr,           RestoreMohDefinition,      true},
     {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},
     {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},
     {&balt_gauge,   nullptr,           RestoreBaltDefinition,     true},

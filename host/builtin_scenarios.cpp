@@ -4,6 +4,7 @@
 
 #include "host/builtin_approach.h"
 #include "host/builtin_callouts.h"
+#include "host/builtin_colddark.h"
 #include "host/builtin_goaround.h"
 #include "host/builtin_night.h"
 #include "host/builtin_pedestal.h"
@@ -26,6 +27,8 @@ constexpr BuiltinScenario kBuiltins[] = {
     {"goaround", "an approach that goes around at 45 ft and comes back: the climb re-arms the callouts", kGoAroundScenario},
     {"takeoff", "a take-off and VNAV climb to 5000 ft with the flight director, autothrottle and autopilot",
      kTakeoffScenario},
+    {"colddark", "from cold and dark through the APU and both engine starts to the signs and the exterior lights",
+     kColdDarkScenario},
 };
 }  // namespace
 

@@ -44,6 +44,13 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(mins_value),
     TORVIK_PANEL_WORD(mins_shown),
     TORVIK_PANEL_WORD(baro_std),
+    // The overhead: the APU knob and the APU, the external power lights, the passenger signs.
+    TORVIK_PANEL_WORD(apu_selector),
+    TORVIK_PANEL_WORD(apu_running),
+    TORVIK_PANEL_WORD(ext_power_primary_lit),
+    TORVIK_PANEL_WORD(ext_power_secondary_lit),
+    TORVIK_PANEL_WORD(no_smoking_sign),
+    TORVIK_PANEL_WORD(seat_belt_sign),
 };
 
 #undef TORVIK_PANEL_WORD

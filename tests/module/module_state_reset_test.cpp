@@ -14,6 +14,8 @@
 #include "gauges/gauge_registry.h"
 #include "gauges/ground_proximity/gear_state.h"
 #include "gauges/ground_proximity/gear_variables.h"
+#include "gauges/overhead/oh_state.h"
+#include "gauges/overhead/oh_variables.h"
 #include "gauges/pedestal/thr_state.h"
 #include "gauges/pedestal/thr_variables.h"
 #include "module/module_state.h"
@@ -41,6 +43,8 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"GNDP2", {}},
         {"BALT", {}},
         {"BASI", {}},
+        {"OH", {RegionOf(Overhead()), RegionOf(oh_variables)}},
+        {"MOH", {}},
     };
 }
 
