@@ -12,6 +12,12 @@ inline constexpr const char* kApproachScenario = R"toml(
 name = "approach"
 description = "an ILS approach to runway 09 with the autopilot, from 2500 ft to the autoland's rollout"
 duration = 215
+watch = [
+    { variable = 0x4a, name = "altitude ft" },
+    { word = "radio_altitude", name = "radio alt ft" },
+    { variable = 0x3d, name = "airspeed kt" },
+    { variable = 0x41, name = "V/S ft/min", scale = 0.76884375 },   # 0x41 is in 1/256 m/s
+]
 
 [variables]
 0x2ee = 1             # lighting power
@@ -20,6 +26,7 @@ duration = 215
 0x49 = 767.894        # aircraft altitude, m: 2500 ft above the ground
 0x4a = 2519           # present altitude, ft
 0x3d = 170            # airspeed, kt
+0x41 = 0              # vertical speed, 1/256 m/s: level
 0x3c = 0              # in the air
 0x54 = 90             # heading, degrees
 0x342 = 1.5707963267948966   # the localizer course, radians: 090
@@ -83,7 +90,15 @@ at = 15
 variable = 0x6c
 value = 0
 
-# The descent on the glide slope, then the flare.
+# The descent on the glide slope, then the flare: 0x41 follows the slopes of 0x49 (x 256).
+[[set]]
+at = 15
+variable = 0x41
+value = -1274.64      # 746.86 m in 150 s: 980 ft/min down
+[[set]]
+at = 165
+variable = 0x41
+value = -557.42       # 15.242 m in 7 s
 [[ramp]]
 variable = 0x49
 start = 15
@@ -127,6 +142,10 @@ to = 135
 at = 172
 variable = 0x3c
 value = 1
+[[set]]
+at = 172
+variable = 0x41
+value = 0
 [[ramp]]
 variable = 0x3d
 start = 172

@@ -8,6 +8,11 @@ inline constexpr const char* kNightScenario = R"toml(
 name = "night"
 description = "night falls over a powered panel, the panel lights go on, the simulation freezes and resumes"
 duration = 30
+watch = [
+    { expression = "(P:TIME OF DAY, number)", name = "time of day" },
+    { variable = 0xa, name = "panel lights" },
+    { expression = "(P:ZULU TIME, seconds)", name = "zulu s" },
+]
 
 [variables]
 0x2ee = 1   # lighting power

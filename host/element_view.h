@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "module/records.h"
 
@@ -13,6 +14,7 @@ struct ElementView {
     const GaugeElement* element = nullptr;
     int index = 0;  // 1-based position in the gauge's tree order
     int depth = 0;  // branch level: next lists of more than one entry on the way from the root
+    std::string_view name;  // the element's name in the host's catalogue; empty while it has none
     uint32_t kind = kElementStatic;
     uint32_t bitmap = kNoBitmap;
     bool hidden_flag = false;  // the hidden image-flag bit was set when the element was drawn

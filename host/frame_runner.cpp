@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <set>
 
+#include "host/catalogue/catalogue.h"
 #include "host/simulator.h"
 
 namespace torvik_host {
@@ -37,6 +38,12 @@ int PictureOf(double result, uint32_t picture_count) {
     const double last = static_cast<double>(picture_count - 1);
     return static_cast<int>(result >= last ? last : std::trunc(result));
 }
+// "AP #4 \"AP IAS/MACH window\"", or "AP #4" while the element has no name.
+std::string ElementLabel(const std::string& gauge, size_t position) {
+    const int index = static_cast<int>(position + 1);
+    const std::string_view name = ElementName(gauge, index);
+    return name.empty() ? fmt::format("{} #{}", gauge, index) : fmt::format("{} #{} \"{}\"", gauge, index, name);
+}
 }  // namespace
 
 const char* ElementKindName(uint32_t kind) {
@@ -50,6 +57,36 @@ const char* ElementKindName(uint32_t kind) {
         case kElementSprite: return "sprite";
         default: return "unknown";
     }
+}
+
+std::vector<uint32_t> ElementSources(const GaugeElement& element) {
+    std::vector<const ModuleVar*> sources;
+    switch (element.kind) {
+        case kElementNeedle: sources = {&reinterpret_cast<const NeedleElement&>(element).source}; break;
+        case kElementString:
+            for (const ModuleVar& source : reinterpret_cast<const StringElement&>(element).sources) sources.push_back(&source);
+            break;
+        case kElementSlider: {
+            const auto& slider = reinterpret_cast<const SliderElement&>(element);
+            sources = {&slider.horizontal_source, &slider.vertical_source};
+            break;
+        }
+        case kElementIcon: sources = {&reinterpret_cast<const IconElement&>(element).source}; break;
+        case kElementMovingImage: {
+            const auto& image = reinterpret_cast<const MovingImageElement&>(element);
+            sources = {&image.horizontal_source, &image.vertical_source};
+            break;
+        }
+        case kElementSprite:
+            for (const SpriteSource& source : reinterpret_cast<const SpriteElement&>(element).sources) sources.push_back(&source.variable);
+            break;
+        default: break;
+    }
+    std::vector<uint32_t> ids;
+    for (const ModuleVar* source : sources) {
+        if (source->id != 0) ids.push_back(source->id);
+    }
+    return ids;
 }
 
 struct FrameRunner::Gauge {
@@ -107,8 +144,8 @@ FrameRunner::FrameRunner(const std::vector<GaugeHeader*>& gauges, Simulator& sim
             if (gauge->order[i]->kind != kElementString) continue;
             const auto* text = reinterpret_cast<const StringElement*>(gauge->order[i]);
             if (text->maximum_length > kMaximumTextLength) {
-                Fault(fmt::format("{} #{}: a maximum length of {} characters; the string is not drawn", gauge->name,
-                                  i + 1, text->maximum_length));
+                Fault(fmt::format("{}: a maximum length of {} characters; the string is not drawn",
+                                  ElementLabel(gauge->name, i), text->maximum_length));
                 continue;
             }
             gauge->text_buffers[i].resize(text->maximum_length + 1 + kGuardBytes);
@@ -138,6 +175,8 @@ FrameRunner::FrameRunner(const std::vector<GaugeHeader*>& gauges, Simulator& sim
             element.element = gauge->order[i];
             element.index = static_cast<int>(i + 1);
             element.depth = gauge->depth[i];
+            element.name = ElementName(gauge->name, element.index);
+            for (uint32_t id : ElementSources(*gauge->order[i])) source_variables_.insert(id);
             element.kind = gauge->order[i]->kind;
             element.bitmap = gauge->order[i]->bitmap;
             view.elements.push_back(element);
@@ -204,8 +243,8 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             const size_t length = end != nullptr ? static_cast<const unsigned char*>(end) - buffer.data() : size - 1;
             shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);
             if ((overrun || end == nullptr) && gauge.faulted.insert(position).second) {
-                Fault(fmt::format("{} #{}: the string callback wrote {} its {}-byte text buffer (maximum length {})",
-                                  gauge.name, position + 1, overrun ? "past the end of" : "no terminating zero into",
+                Fault(fmt::format("{}: the string callback wrote {} its {}-byte text buffer (maximum length {})",
+                                  ElementLabel(gauge.name, position), overrun ? "past the end of" : "no terminating zero into",
                                   size, text->maximum_length));
             }
             break;
@@ -279,26 +318,32 @@ std::vector<const MouseArea*> FrameRunner::ChildAreas(const std::string& gauge_n
     return gauge != nullptr ? gauge->child_areas : std::vector<const MouseArea*>{};
 }
 
+int FrameRunner::AreaAt(const std::string& gauge_name, int32_t x, int32_t y) const {
+    const Gauge* gauge = Find(gauge_name);
+    if (gauge == nullptr) return 0;
+    for (size_t i = 0; i < gauge->child_areas.size(); ++i) {
+        const MouseArea& area = *gauge->child_areas[i];
+        const int64_t left = area.x, top = area.y;
+        if (x >= left && x < left + area.width && y >= top && y < top + area.height) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
 ClickResult FrameRunner::Click(const std::string& gauge_name, int32_t x, int32_t y) {
     ClickResult result;
     Gauge* gauge = Find(gauge_name);
     if (gauge == nullptr) return result;
     result.gauge_found = true;
-    for (size_t i = 0; i < gauge->child_areas.size(); ++i) {
-        const MouseArea& area = *gauge->child_areas[i];
-        const int64_t left = area.x, top = area.y;
-        const bool inside = x >= left && x < left + area.width && y >= top && y < top + area.height;
-        if (!inside) continue;
-        result.area = static_cast<int>(i + 1);
-        if (area.handler != nullptr) {
-            result.had_handler = true;
-            const ClickPoint point{static_cast<int32_t>(x - left), static_cast<int32_t>(y - top)};
-            result.handler_result = area.handler(&point, kClickFlags);
-        } else if (area.event != 0) {
-            result.event = area.event;
-            simulator_.SendAreaEvent(area.event, 0);
-        }
-        break;
+    result.area = AreaAt(gauge_name, x, y);
+    if (result.area == 0) return result;
+    const MouseArea& area = *gauge->child_areas[static_cast<size_t>(result.area - 1)];
+    if (area.handler != nullptr) {
+        result.had_handler = true;
+        const ClickPoint point{static_cast<int32_t>(x - int64_t{area.x}), static_cast<int32_t>(y - int64_t{area.y})};
+        result.handler_result = area.handler(&point, kClickFlags);
+    } else if (area.event != 0) {
+        result.event = area.event;
+        simulator_.SendAreaEvent(area.event, 0);
     }
     return result;
 }

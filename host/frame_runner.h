@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct ClickResult {
     uint32_t event = 0;           // the area's event, sent by the host when it names no handler
 };
 
+// The ids of an element's source variables, in record order (the ones that name a variable).
+std::vector<uint32_t> ElementSources(const GaugeElement& element);
+
 class FrameRunner {
 public:
     FrameRunner(const std::vector<GaugeHeader*>& gauges, Simulator& simulator);
@@ -48,9 +52,14 @@ public:
     // The element at `index` (1-based tree order) of a gauge, or null.
     const ElementView* Element(const std::string& gauge_name, int index) const;
     std::vector<std::string> GaugeNames() const;
+    // Every variable an element of some gauge names as a source: the host refreshes them all each frame.
+    const std::set<uint32_t>& SourceVariables() const { return source_variables_; }
 
     // A click at (x, y) in pixels of the gauge's background.
     ClickResult Click(const std::string& gauge_name, int32_t x, int32_t y);
+    // The child area a click at (x, y) reaches: the first in list order whose box holds the point
+    // (1-based; 0 = none).
+    int AreaAt(const std::string& gauge_name, int32_t x, int32_t y) const;
     // The child areas of a gauge, in list order.
     std::vector<const MouseArea*> ChildAreas(const std::string& gauge_name) const;
 
@@ -71,6 +80,7 @@ private:
     std::vector<GaugeFrameView> views_;
     std::vector<std::string> faults_;
     size_t reported_faults_ = 0;
+    std::set<uint32_t> source_variables_;
 };
 
 }  // namespace torvik_host

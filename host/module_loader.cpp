@@ -1,14 +1,18 @@
 #include "host/module_loader.h"
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
+#include <memory>
 
+#include "host/elf_image.h"
 #include "host/host_error.h"
 
 namespace torvik_host {
@@ -16,61 +20,94 @@ namespace torvik_host {
 namespace {
 constexpr size_t kTableEntries = sizeof(LinkageRecord::gauges) / sizeof(LinkageRecord::gauges[0]);
 
-std::string TemporaryDirectory() {
-    const char* directory = std::getenv("TMPDIR");
-    return directory != nullptr && *directory != '\0' ? directory : "/tmp";
-}
-
-// Copies the module to a new file that only this process uses; returns its path.
-std::string PrivateCopy(const std::string& path) {
+std::vector<unsigned char> ReadModule(const std::string& path) {
     const int source = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) throw HostError(fmt::format("{}: cannot open the module: {}", path, std::strerror(errno)));
-    std::string pattern = TemporaryDirectory() + "/torvik-module-XXXXXX.so";
-    const int copy = mkstemps(pattern.data(), 3);
-    if (copy < 0) {
-        const int error = errno;
-        close(source);
-        throw HostError(fmt::format("{}: cannot create a private copy of the module in {}: {}", path,
-                                    TemporaryDirectory(), std::strerror(error)));
-    }
-    char buffer[65536];
-    std::string failure;
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[65536];
     for (;;) {
         const ssize_t got = read(source, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            failure = fmt::format("{}: cannot read the module: {}", path, std::strerror(errno));
-            break;
+            const int error = errno;
+            close(source);
+            throw HostError(fmt::format("{}: cannot read the module: {}", path, std::strerror(error)));
         }
-        ssize_t written = 0;
-        while (written < got) {
-            const ssize_t put = write(copy, buffer + written, static_cast<size_t>(got - written));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                failure = fmt::format("{}: cannot write the module's copy {}: {}", path, pattern, std::strerror(errno));
-                break;
-            }
-            written += put;
-        }
-        if (!failure.empty()) break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
     }
     close(source);
-    if (close(copy) != 0 && failure.empty()) {
-        failure = fmt::format("{}: cannot write the module's copy {}: {}", path, pattern, std::strerror(errno));
+    return bytes;
+}
+
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<size_t>(put);
     }
-    if (!failure.empty()) {
-        unlink(pattern.c_str());
-        throw HostError(failure);
+    return true;
+}
+
+std::string TemporaryDirectory() {
+    const char* directory = std::getenv("TMPDIR");
+    return directory != nullptr && *directory != '\0' ? directory : "/tmp";
+}
+
+// Maps a private copy of `bytes`. The copy lives in an anonymous memory file that is gone with the
+// process whatever happens to it; where the system has none, in a temporary file removed as soon as the
+// loader has mapped it. `copy_fd` stays open while the module is loaded, so that two modules loaded at
+// once never share a name the loader would take for the same object.
+void* MapPrivateCopy(const std::string& path, const std::vector<unsigned char>& bytes, int& copy_fd) {
+    copy_fd = memfd_create("torvik-module", MFD_CLOEXEC);
+    if (copy_fd >= 0) {
+        if (!WriteAll(copy_fd, bytes)) {
+            throw HostError(fmt::format("{}: cannot copy the module into memory: {}", path, std::strerror(errno)));
+        }
+        const std::string name = fmt::format("/proc/self/fd/{}", copy_fd);
+        return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
-    return pattern;
+    std::string pattern = TemporaryDirectory() + "/torvik-module-XXXXXX.so";
+    copy_fd = mkstemps(pattern.data(), 3);
+    if (copy_fd < 0) {
+        throw HostError(fmt::format("{}: cannot create a private copy of the module in {}: {}", path, TemporaryDirectory(),
+                                    std::strerror(errno)));
+    }
+    const bool written = WriteAll(copy_fd, bytes);
+    const int error = errno;
+    void* handle = written ? dlopen(pattern.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    unlink(pattern.c_str());
+    if (!written) throw HostError(fmt::format("{}: cannot write the module's copy {}: {}", path, pattern, std::strerror(error)));
+    return handle;
+}
+
+std::string Demangled(const std::string& mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    // The rule's name is what a reader wants: no namespace of the file's own, no parameter list.
+    for (const std::string anonymous = "(anonymous namespace)::";;) {
+        const size_t at = name.find(anonymous);
+        if (at == std::string::npos) break;
+        name.erase(at, anonymous.size());
+    }
+    if (const size_t parameters = name.find('('); parameters != std::string::npos && parameters > 0) name.erase(parameters);
+    return name;
 }
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path) : path_(path) {
-    copy_path_ = PrivateCopy(path);
+    file_ = ReadModule(path);
+    if (const std::string problem = CheckSharedObject(file_); !problem.empty()) {
+        throw HostError(fmt::format("{}: not a loadable module: {}", path, problem));
+    }
+    build_id_ = torvik_host::BuildId(file_);
     try {
-        handle_ = dlopen(copy_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle_ = MapPrivateCopy(path, file_, copy_fd_);
         if (handle_ == nullptr) {
             const char* reason = dlerror();
             throw HostError(fmt::format("{}: not a loadable module: {}", path, reason != nullptr ? reason : "unknown error"));
@@ -99,7 +136,7 @@ LoadedModule::LoadedModule(const std::string& path) : path_(path) {
         if (gauges_.empty()) throw HostError(fmt::format("{}: the gauge table in 'Linkage' is empty", path));
     } catch (...) {
         if (handle_ != nullptr) dlclose(handle_);
-        unlink(copy_path_.c_str());
+        if (copy_fd_ >= 0) close(copy_fd_);
         throw;
     }
 }
@@ -107,7 +144,17 @@ LoadedModule::LoadedModule(const std::string& path) : path_(path) {
 LoadedModule::~LoadedModule() {
     if (import_table_ != nullptr) import_table_->panel.services = nullptr;
     dlclose(handle_);
-    unlink(copy_path_.c_str());
+    close(copy_fd_);
+}
+
+std::string LoadedModule::FunctionName(const void* code) const {
+    Dl_info module{}, found{};
+    if (dladdr(linkage_, &module) == 0 || dladdr(code, &found) == 0 || found.dli_fbase != module.dli_fbase) {
+        return fmt::format("code at {} outside the module", code);
+    }
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(code) - reinterpret_cast<uintptr_t>(module.dli_fbase));
+    if (const auto name = FunctionAt(file_, address)) return Demangled(*name);
+    return fmt::format("code at +{:#x}", address);
 }
 
 }  // namespace torvik_host

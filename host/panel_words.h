@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 struct PanelState;
 
@@ -13,5 +14,10 @@ struct PanelWord {
 };
 
 std::span<const PanelWord> WatchedPanelWords();
+
+// Every shared word, by name, for a scenario that watches one.
+std::span<const PanelWord> EveryPanelWord();
+// Null when there is no word of that name.
+const PanelWord* FindPanelWord(std::string_view name);
 
 }  // namespace torvik_host

@@ -29,6 +29,18 @@ struct Target {
     std::string Describe() const;  // "0x2ee" or "(P:TIME OF DAY, number)"
 };
 
+// A value the run shows beside every timeline line and writes for every frame (--csv): a module
+// variable, a calculator expression or a shared panel word, under a column name, times a scale.
+struct WatchTarget {
+    enum class Kind { kVariable, kExpression, kPanelWord };
+    Kind kind = Kind::kVariable;
+    uint32_t variable = 0;
+    std::string text;   // the expression, or the panel word's name
+    std::string label;  // the column's name: the one given, else "0x4a", the expression or the word
+    double scale = 1;
+    SourcePlace place;
+};
+
 enum class ActionKind { kSet, kRamp, kFreeze, kResume, kClick };
 
 struct Action {
@@ -52,7 +64,11 @@ struct Scenario {
     double duration_s = 0;
     std::map<uint32_t, double> variables;
     std::map<std::string, double> expressions;
+    // Where each entry of [variables] and [expressions] was written.
+    std::map<uint32_t, SourcePlace> variable_places;
+    std::map<std::string, SourcePlace> expression_places;
     std::optional<std::vector<std::string>> windows;  // unset: the simulator's default
+    std::vector<WatchTarget> watch;
     // In the order they run: by time; at the same time sets and ramps, then freeze and resume, then
     // clicks; otherwise in the order written.
     std::vector<Action> actions;

@@ -7,14 +7,67 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <toml++/toml.h>
 
 #include "host/host_error.h"
+#include "host/panel_words.h"
+#include "host/suggest.h"
 
 namespace torvik_host {
 
 namespace {
+
+// A variable id in hex ("0x2ee") or decimal ("750"); nothing when the text is neither.
+std::optional<uint64_t> ParseId(std::string_view text) {
+    uint64_t value = 0;
+    int base = 10;
+    std::string_view digits = text;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> PanelWordNames() {
+    std::vector<std::string> names;
+    for (const PanelWord& word : EveryPanelWord()) names.emplace_back(word.name);
+    return names;
+}
+
+// Fills `target` from a watch entry written as a text; returns what is wrong, or nothing.
+std::string WatchFromText(std::string_view text, WatchTarget& target) {
+    if (text.empty()) return "an empty text names nothing to watch";
+    if (text.front() == '(') {
+        target.kind = WatchTarget::Kind::kExpression;
+        target.text = std::string(text);
+        target.label = target.text;
+        return {};
+    }
+    if (std::isdigit(static_cast<unsigned char>(text.front()))) {
+        const auto id = ParseId(text);
+        if (!id) return fmt::format("\"{}\" is not a variable id; expected hex (0x4a) or decimal (74)", text);
+        if (*id == 0) return "0 names no variable";
+        if (*id > 0xFFFFFFFFu) return fmt::format("{:#x} is wider than a 32-bit variable id", *id);
+        target.kind = WatchTarget::Kind::kVariable;
+        target.variable = static_cast<uint32_t>(*id);
+        target.label = fmt::format("{:#x}", target.variable);
+        return {};
+    }
+    if (FindPanelWord(text) == nullptr) {
+        const std::vector<std::string> words = PanelWordNames();
+        return fmt::format("\"{}\" is no shared panel word, variable id (0x4a) or expression (\"(A:...)\"){}", text,
+                           DidYouMean(text, words));
+    }
+    target.kind = WatchTarget::Kind::kPanelWord;
+    target.text = std::string(text);
+    target.label = target.text;
+    return {};
+}
 
 class Reader {
 public:
@@ -89,18 +142,9 @@ public:
 
     // A variable id: a TOML integer (0x2ee or 750) or a text holding one ("0x2ee", "750").
     uint32_t VariableId(std::string_view text, const toml::source_region& where, const std::string& field) const {
-        uint64_t value = 0;
-        int base = 10;
-        std::string_view digits = text;
-        if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-            base = 16;
-            digits.remove_prefix(2);
-        }
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-            Fail(where, field, fmt::format("\"{}\" is not a variable id; expected hex (0x2ee) or decimal (750)", text));
-        }
-        return CheckedId(value, where, field);
+        const auto value = ParseId(text);
+        if (!value) Fail(where, field, fmt::format("\"{}\" is not a variable id; expected hex (0x2ee) or decimal (750)", text));
+        return CheckedId(*value, where, field);
     }
 
     uint32_t VariableId(const toml::node& node, const std::string& field) const {
@@ -157,6 +201,50 @@ void ForEachEntry(const Reader& reader, const toml::table& document, std::string
     }
 }
 
+WatchTarget ReadWatch(const Reader& reader, const toml::node& item) {
+    WatchTarget target;
+    target.place = reader.Place(item);
+    if (item.is_integer()) {
+        target.variable = reader.VariableId(item, "watch");
+        target.label = fmt::format("{:#x}", target.variable);
+        return target;
+    }
+    if (auto text = item.as_string()) {
+        if (std::string problem = WatchFromText(text->get(), target); !problem.empty()) reader.Fail(item.source(), "watch", problem);
+        return target;
+    }
+    const toml::table* entry = item.as_table();
+    if (entry == nullptr) {
+        reader.Fail(item.source(), "watch",
+                    "expected a variable id (0x4a), an expression (\"(A:...)\"), a panel word (\"radio_altitude\") or "
+                    "{ variable = 0x41, name = \"...\", scale = ... }");
+    }
+    reader.OnlyFields(*entry, {"variable", "expression", "word", "name", "scale"}, "in a watch entry");
+    const int given = (entry->get("variable") != nullptr) + (entry->get("expression") != nullptr) + (entry->get("word") != nullptr);
+    if (given != 1) reader.Fail(item.source(), "watch", "a watch entry names one 'variable', 'expression' or 'word'");
+    if (const toml::node* variable = entry->get("variable")) {
+        target.variable = reader.VariableId(*variable, "variable");
+        target.label = fmt::format("{:#x}", target.variable);
+    } else if (const toml::node* expression = entry->get("expression")) {
+        target.kind = WatchTarget::Kind::kExpression;
+        target.text = reader.Text(*expression, "expression", "the expression's text, such as \"(A:AUTOPILOT MAX BANK,degrees)\"");
+        if (target.text.empty()) reader.Fail(expression->source(), "expression", "the text is empty");
+        target.label = target.text;
+    } else {
+        const toml::node& word = *entry->get("word");
+        const std::string name = reader.Text(word, "word", "a shared panel word such as \"radio_altitude\"");
+        if (std::string problem = WatchFromText(name, target); !problem.empty() || target.kind != WatchTarget::Kind::kPanelWord) {
+            reader.Fail(word.source(), "word", problem.empty() ? fmt::format("\"{}\" is no shared panel word", name) : problem);
+        }
+    }
+    if (const toml::node* name = entry->get("name")) {
+        target.label = reader.Text(*name, "name", "the column's name");
+        if (target.label.empty()) reader.Fail(name->source(), "name", "the name is empty");
+    }
+    if (const toml::node* scale = entry->get("scale")) target.scale = reader.Number(*scale, "scale", "a number to multiply by");
+    return target;
+}
+
 int KindRank(ActionKind kind) {
     switch (kind) {
         case ActionKind::kSet:
@@ -170,7 +258,7 @@ int KindRank(ActionKind kind) {
 
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
-                      {"name", "description", "duration", "windows", "variables", "expressions", "set", "ramp",
+                      {"name", "description", "duration", "windows", "watch", "variables", "expressions", "set", "ramp",
                        "click", "freeze", "resume"},
                       "at the top of the scenario");
     Scenario scenario;
@@ -201,6 +289,22 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         scenario.windows = names;
     }
 
+    if (const toml::node* watch = document.get("watch")) {
+        const toml::array* list = watch->as_array();
+        if (list == nullptr) reader.Fail(watch->source(), "watch", "expected a list of values to watch, such as [0x4a, \"radio_altitude\"]");
+        for (const toml::node& item : *list) {
+            WatchTarget target = ReadWatch(reader, item);
+            for (const WatchTarget& earlier : scenario.watch) {
+                if (earlier.label == target.label) {
+                    reader.Fail(item.source(), "watch",
+                                fmt::format("\"{}\" is already watched (line {}); give one of them a 'name'", target.label,
+                                            earlier.place.line));
+                }
+            }
+            scenario.watch.push_back(std::move(target));
+        }
+    }
+
     if (const toml::node* variables = document.get("variables")) {
         const toml::table* table = variables->as_table();
         if (table == nullptr) reader.Fail(variables->source(), "variables", "expected a [variables] table of id = value");
@@ -221,6 +325,7 @@ Scenario Read(const toml::table& document, const Reader& reader) {
                 reader.Fail(key.source(), field, fmt::format("variable {:#x} is already given on line {}", id, earlier->second));
             }
             scenario.variables[id] = reader.Number(value, field, "a number");
+            scenario.variable_places[id] = {reader.File(), line};
         }
     }
     if (const toml::node* expressions = document.get("expressions")) {
@@ -230,6 +335,7 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         }
         for (auto&& [key, value] : *table) {
             scenario.expressions[std::string(key.str())] = reader.Number(value, std::string(key.str()), "a number");
+            scenario.expression_places[std::string(key.str())] = {reader.File(), static_cast<int>(key.source().begin.line)};
         }
     }
 
@@ -307,8 +413,28 @@ Scenario ParseScenarioText(std::string_view text, const std::string& display_nam
     return Read(document, reader);
 }
 
+WatchTarget ParseWatchText(const std::string& text, const std::string& where) {
+    WatchTarget target;
+    target.place = {where, 0};
+    if (std::string problem = WatchFromText(text, target); !problem.empty()) throw HostError(fmt::format("{}: {}", where, problem));
+    return target;
+}
+
+void AddWatch(Scenario& scenario, WatchTarget target, const std::string& where) {
+    for (const WatchTarget& earlier : scenario.watch) {
+        if (earlier.label == target.label) {
+            throw HostError(fmt::format("{}: \"{}\" is already watched ({})", where, target.label, earlier.place.Describe()));
+        }
+    }
+    scenario.watch.push_back(std::move(target));
+}
+
 Scenario ParseScenarioFile(const std::string& path, const std::string& display_name) {
     std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw HostError(fmt::format("{}: is a directory, not a scenario file (give a .toml file or a built-in scenario's name)",
+                                    display_name));
+    }
     if (!std::filesystem::is_regular_file(path, error)) {
         throw HostError(fmt::format("{}: no such scenario file (and no built-in scenario of that name)", display_name));
     }

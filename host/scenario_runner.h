@@ -20,8 +20,18 @@ struct RunOptions {
     std::function<void(Session&)> after_frame;
 };
 
+// The watched values at the end of one frame, one per column.
+struct WatchSample {
+    uint64_t frame = 0;
+    double time_s = 0;
+    std::vector<double> values;
+};
+
 struct RunReport {
-    Timeline timeline;
+    Timeline timeline;  // its watch columns name the scenario's watched values
+    std::vector<WatchSample> samples;  // one per frame, when the scenario watches anything
+    // What the scenario set that the module never used, with the nearest that it did use.
+    std::vector<std::string> warnings;
     std::vector<std::string> faults;  // what the module did wrong; the run failed when not empty
     size_t sounds_loaded = 0;
     std::vector<SentEvent> events;

@@ -29,16 +29,31 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
+void CheckModulePath(const std::string& path, const std::string& display_name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw HostError(fmt::format("{}: is a directory, not a module file (give the path of libtorvik.so)", display_name));
+    }
+    if (!std::filesystem::exists(path, error)) throw HostError(fmt::format("{}: no module file there", display_name));
+}
+
+void CheckResourcesPath(const std::string& path, const std::string& display_name) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        throw HostError(fmt::format("{}: the resources directory does not exist", display_name));
+    }
+    if (!std::filesystem::is_directory(path, error)) {
+        throw HostError(fmt::format("{}: is a file, not a directory: --resources takes the directory the module runs in, "
+                                    "the one that holds gauges/TORVIK/",
+                                    display_name));
+    }
+}
+
 Session::Session(const SessionOptions& options) : resources_dir_(AbsolutePath(options.resources_dir)) {
     if (g_session_open) throw HostError("a module session is already running in this process");
     const std::string module_path = AbsolutePath(options.module_path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(module_path, error)) {
-        throw HostError(fmt::format("{}: no module file there", options.module_path));
-    }
-    if (!std::filesystem::is_directory(resources_dir_, error)) {
-        throw HostError(fmt::format("{}: the resources directory does not exist", options.resources_dir));
-    }
+    CheckModulePath(module_path, options.module_path);
+    CheckResourcesPath(resources_dir_, options.resources_dir);
     module_ = std::make_unique<LoadedModule>(module_path);
     audio_.SetAvailable(options.sound_device);
     runner_ = std::make_unique<FrameRunner>(module_->Gauges(), simulator_);

@@ -73,4 +73,9 @@ private:
 // A user's path made absolute against the directory the command was started in.
 std::string AbsolutePath(const std::string& path);
 
+// HostError, naming the path as the user wrote it, unless it is a file the loader could be handed.
+void CheckModulePath(const std::string& path, const std::string& display_name);
+// HostError unless the path is a directory.
+void CheckResourcesPath(const std::string& path, const std::string& display_name);
+
 }  // namespace torvik_host

@@ -99,6 +99,7 @@ bool Simulator::FindWindow(const char* title, const char* window_class) {
 void Simulator::InitializeVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     initialized_.push_back(variable->id);
+    looked_up_.insert(variable->id);
     Fill(*variable);
     std::memcpy(&variable->previous_value, &variable->value, sizeof variable->value);
 }
@@ -106,11 +107,13 @@ void Simulator::InitializeVariable(ModuleVar* variable) {
 void Simulator::LookupVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     lookups_this_frame_.push_back(variable->id);
+    looked_up_.insert(variable->id);
     Fill(*variable);
 }
 
 int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {
     if (code == nullptr) return 0;
+    if (const std::string_view text = code; evaluated_.find(text) == evaluated_.end()) evaluated_.emplace(text);
     auto found = expressions_.find(code);
     if (found == expressions_.end()) {
         if (unknown_expressions_.insert(code).second) new_unknown_expressions_.emplace_back(code);

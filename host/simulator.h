@@ -111,6 +111,9 @@ public:
     std::vector<std::string> TakeNewUnknownExpressions();
     const std::set<std::string>& UnknownExpressions() const { return unknown_expressions_; }
     const std::map<int, uint64_t>& ElementListServiceCalls() const { return element_list_calls_; }
+    // Every variable the module initialised or looked up, and every expression it evaluated, known or not.
+    const std::set<uint32_t>& LookedUpVariables() const { return looked_up_; }
+    const std::set<std::string, std::less<>>& EvaluatedExpressions() const { return evaluated_; }
 
     // The module's shared words, once it has shown them (null before, or when the size is wrong).
     void WatchPanelState(const void* state, uint32_t size);
@@ -133,6 +136,8 @@ private:
     std::vector<uint32_t> initialized_;
     std::vector<uint32_t> lookups_this_frame_;
     std::set<std::string> unknown_expressions_;
+    std::set<uint32_t> looked_up_;
+    std::set<std::string, std::less<>> evaluated_;
     std::vector<std::string> new_unknown_expressions_;
     std::map<int, uint64_t> element_list_calls_;
     const PanelState* panel_state_ = nullptr;

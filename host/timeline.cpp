@@ -1,15 +1,46 @@
 #include "host/timeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
+#include "host/catalogue/catalogue.h"
 #include "host/panel_words.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {
 
-void Timeline::Add(uint64_t frame, std::string category, std::string text) {
-    entries_.push_back({frame, FrameTime(frame), std::move(category), std::move(text)});
+TimelineEntry& TimelineEntry::With(std::string key, EntryValue value) {
+    values.push_back({std::move(key), std::move(value)});
+    return *this;
+}
+
+TimelineEntry& TimelineEntry::About(const std::string& gauge_name, const ElementView& shown) {
+    gauge = gauge_name;
+    element = shown.index;
+    name = std::string(shown.name);
+    return *this;
+}
+
+TimelineEntry& TimelineEntry::AboutArea(const std::string& gauge_name, int area_index) {
+    gauge = gauge_name;
+    area = area_index;
+    name = std::string(AreaName(gauge_name, area_index));
+    return *this;
+}
+
+TimelineEntry& Timeline::Add(uint64_t frame, std::string category, std::string text) {
+    TimelineEntry entry;
+    entry.frame = frame;
+    entry.time_s = FrameTime(frame);
+    entry.category = std::move(category);
+    entry.text = std::move(text);
+    entries_.push_back(std::move(entry));
+    return entries_.back();
+}
+
+void Timeline::FillWatched(uint64_t frame, const std::vector<double>& values) {
+    for (; filled_ < entries_.size() && entries_[filled_].frame <= frame; ++filled_) entries_[filled_].watched = values;
 }
 
 std::vector<TimelineEntry> Timeline::OfCategory(const std::string& category) const {
@@ -22,10 +53,34 @@ std::vector<TimelineEntry> Timeline::OfCategory(const std::string& category) con
 
 std::string Timeline::Render() const {
     std::string out;
+    // Each watched value gets a right-aligned column at least as wide as its name.
+    std::vector<size_t> widths;
+    if (!watch_columns_.empty()) {
+        out += fmt::format("{:>11}  {:<7}", "time", "frame");
+        for (const std::string& label : watch_columns_) {
+            widths.push_back(std::max<size_t>(label.size(), 9));
+            out += fmt::format(" {:>{}}", label, widths.back());
+        }
+        out += fmt::format("  {:<8} {}\n", "category", "what");
+    }
     for (const TimelineEntry& entry : entries_) {
-        out += fmt::format("{:9.3f} s  f{:<6} {:<8} {}\n", entry.time_s, entry.frame, entry.category, entry.text);
+        out += fmt::format("{:9.3f} s  f{:<6}", entry.time_s, entry.frame);
+        for (size_t i = 0; i < widths.size(); ++i) {
+            out += fmt::format(" {:>{}}", i < entry.watched.size() ? FormatWatched(entry.watched[i]) : "", widths[i]);
+        }
+        out += fmt::format("{}{:<8} {}\n", widths.empty() ? " " : "  ", entry.category, entry.text);
     }
     return out;
+}
+
+std::string FormatWatched(double value) {
+    if (std::isnan(value)) return "-";
+    if (!std::isfinite(value) || std::fabs(value) >= 1e9) return fmt::format("{:.6g}", value);
+    // Three decimals, the zeros that end them dropped: 2519, 134.812, 0.785; a trace of a value is 0.
+    std::string text = fmt::format("{:.3f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string FormatNumber(double value) {
@@ -34,9 +89,17 @@ std::string FormatNumber(double value) {
 }
 
 std::string DescribeElement(const std::string& gauge, const ElementView& element) {
-    if (element.kind == kElementString) return fmt::format("{} #{} (string)", gauge, element.index);
-    return fmt::format("{} #{} ({} {})", gauge, element.index, ElementKindName(element.kind), element.bitmap);
+    const std::string name = element.name.empty() ? std::string() : fmt::format(" \"{}\"", element.name);
+    if (element.kind == kElementString) return fmt::format("{} #{}{} (string)", gauge, element.index, name);
+    return fmt::format("{} #{}{} ({} {})", gauge, element.index, name, ElementKindName(element.kind), element.bitmap);
 }
+
+std::string DescribeArea(const std::string& gauge, int area) {
+    const std::string_view name = AreaName(gauge, area);
+    return name.empty() ? fmt::format("area {}", area) : fmt::format("area {} \"{}\"", area, name);
+}
+
+
 
 std::string DescribeEvent(const SentEvent& event) {
     const EventRule* rule = FindEventRule(event.event);
@@ -94,17 +157,26 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
             for (size_t i = 0; i < words.size(); ++i) {
                 list += fmt::format("{}{} {}", i == 0 ? "" : ", ", words[i].name, FormatNumber(now[i]));
             }
-            timeline.Add(frame, "panel", "at start: " + list);
+            TimelineEntry& entry = timeline.Add(frame, "panel", "at start: " + list);
+            for (size_t i = 0; i < words.size(); ++i) entry.With(words[i].name, now[i]);
         }
         for (const GaugeFrameView& gauge : views) {
-            timeline.Add(frame, "picture",
-                         fmt::format("{}: {} of {} elements drawn", gauge.name, gauge.drawn, gauge.elements.size()));
+            TimelineEntry& entry = timeline.Add(frame, "picture",
+                                                fmt::format("{}: {} of {} elements drawn", gauge.name, gauge.drawn, gauge.elements.size()));
+            entry.gauge = gauge.name;
+            entry.With("drawn", static_cast<double>(gauge.drawn)).With("elements", static_cast<double>(gauge.elements.size()));
         }
     } else {
         for (size_t i = 0; i < now.size() && i < words_.size(); ++i) {
             if (now[i] == words_[i] || (std::isnan(now[i]) && std::isnan(words_[i]))) continue;
-            timeline.Add(frame, "panel",
-                         fmt::format("{} {} -> {}", words[i].name, FormatNumber(words_[i]), FormatNumber(now[i])));
+            const std::string_view from = ValueNameOf(words[i].name, words_[i]), to = ValueNameOf(words[i].name, now[i]);
+            const std::string meaning = from.empty() && to.empty() ? std::string()
+                                        : fmt::format(" ({} -> {})", from.empty() ? "?" : from, to.empty() ? "?" : to);
+            TimelineEntry& entry = timeline.Add(
+                frame, "panel", fmt::format("{} {} -> {}{}", words[i].name, FormatNumber(words_[i]), FormatNumber(now[i]), meaning));
+            entry.With("word", std::string(words[i].name)).With("from", words_[i]).With("to", now[i]);
+            if (!from.empty()) entry.With("from_name", std::string(from));
+            if (!to.empty()) entry.With("to_name", std::string(to));
         }
         for (size_t g = 0; g < views.size() && g < elements_.size(); ++g) {
             for (size_t e = 0; e < views[g].elements.size(); ++e) {
@@ -113,13 +185,24 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
                 const std::string name = DescribeElement(views[g].name, is);
                 if (was.drawn != is.drawn) {
                     const std::string showing = is.drawn ? Showing(is) : std::string();
-                    timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
-                                 fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
-                                             showing.empty() ? "" : ", showing " + showing));
+                    TimelineEntry& entry = timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
+                                                        fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
+                                                                    showing.empty() ? "" : ", showing " + showing));
+                    entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
+                    if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
+                    if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
                 } else if (is.drawn && is.kind == kElementIcon && was.picture != is.picture) {
-                    timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture));
+                    timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
+                        .About(views[g].name, is)
+                        .With("change", std::string("picture"))
+                        .With("from", static_cast<double>(was.picture))
+                        .With("picture", static_cast<double>(is.picture));
                 } else if (is.drawn && is.kind == kElementString && was.text != is.text) {
-                    timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text));
+                    timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
+                        .About(views[g].name, is)
+                        .With("change", std::string("text"))
+                        .With("from", was.text)
+                        .With("text", is.text);
                 }
             }
         }

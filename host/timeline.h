@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/aircraft_model.h"
@@ -15,23 +17,55 @@
 
 namespace torvik_host {
 
+// One value an entry carries for tools: a number, a text or a list of numbers.
+using EntryValue = std::variant<double, std::string, std::vector<double>>;
+struct EntryField {
+    std::string key;
+    EntryValue value;
+};
+
 struct TimelineEntry {
     uint64_t frame = 0;
     double time_s = 0;
     std::string category;  // "panel", "picture", "text", "event", "sim", "sound", "click", ...
     std::string text;
+    // What the entry is about: a gauge, one of its elements or child areas (1-based; 0 = none) and that
+    // element's or area's name in the catalogue (empty while it has none).
+    std::string gauge;
+    int element = 0;
+    int area = 0;
+    std::string name;
+    // The entry's values by name, in the order the text gives them ("from", "to", "event", ...).
+    std::vector<EntryField> values;
+    // The scenario's watched values at the end of the entry's frame, one per column.
+    std::vector<double> watched;
+
+    TimelineEntry& With(std::string key, EntryValue value);
+    TimelineEntry& About(const std::string& gauge_name, const ElementView& shown);
+    TimelineEntry& AboutArea(const std::string& gauge_name, int area_index);
 };
 
 class Timeline {
 public:
-    void Add(uint64_t frame, std::string category, std::string text);
+    // The entry added, for its details; valid until the next Add.
+    TimelineEntry& Add(uint64_t frame, std::string category, std::string text);
     const std::vector<TimelineEntry>& Entries() const { return entries_; }
     // Entries of one category, in order (for tests and tools).
     std::vector<TimelineEntry> OfCategory(const std::string& category) const;
+
+    // The names of the watched values, one column each; set before the run.
+    void SetWatchColumns(std::vector<std::string> labels) { watch_columns_ = std::move(labels); }
+    const std::vector<std::string>& WatchColumns() const { return watch_columns_; }
+    // Gives the frame's entries that have none yet the watched values at the end of that frame.
+    void FillWatched(uint64_t frame, const std::vector<double>& values);
+
+    // The text timeline; with watched values, a first line names their columns.
     std::string Render() const;
 
 private:
     std::vector<TimelineEntry> entries_;
+    std::vector<std::string> watch_columns_;
+    size_t filled_ = 0;
 };
 
 // Notices, frame by frame, what changed on the panel and writes it into the timeline.
@@ -48,7 +82,12 @@ private:
 
 // How numbers are shown: whole numbers without decimals, others as short as they read exactly.
 std::string FormatNumber(double value);
+// "AP #17 \"AP LNAV light\" (icon 5696)"; without a name in the catalogue "AP #17 (icon 5696)".
 std::string DescribeElement(const std::string& gauge, const ElementView& element);
+// "area 5 \"AP HDG SEL (heading knob push)\""; without a name "area 5".
+std::string DescribeArea(const std::string& gauge, int area);
+// A watched value as the text timeline shows it: at most three decimals ("-" when nothing gives it).
+std::string FormatWatched(double value);
 std::string DescribeEvent(const SentEvent& event);
 // Several sends of one event: "0x100aa values 0, 100, 200 (3 events) from the module: ...".
 std::string DescribeEventRun(const std::vector<SentEvent>& events);

@@ -24,4 +24,26 @@ const GaugeNames* FindGaugeNames(std::string_view gauge) {
     return nullptr;
 }
 
+std::string_view ElementName(std::string_view gauge, int index) {
+    const GaugeNames* names = FindGaugeNames(gauge);
+    if (names == nullptr || index < 1 || static_cast<size_t>(index) > names->elements.size()) return {};
+    return names->elements[static_cast<size_t>(index - 1)];
+}
+
+std::string_view AreaName(std::string_view gauge, int index) {
+    const GaugeNames* names = FindGaugeNames(gauge);
+    if (names == nullptr || index < 1 || static_cast<size_t>(index) > names->areas.size()) return {};
+    return names->areas[static_cast<size_t>(index - 1)];
+}
+
+std::string_view ValueNameOf(std::string_view word, double value) {
+    for (const WordValueNames& names : WordValueCatalogue()) {
+        if (names.word != word) continue;
+        for (const ValueName& named : names.values) {
+            if (static_cast<double>(named.value) == value) return named.name;
+        }
+    }
+    return {};
+}
+
 }  // namespace torvik_host

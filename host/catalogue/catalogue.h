@@ -20,6 +20,25 @@ std::span<const GaugeNames> GaugeCatalogue();
 // The names of one gauge, or null.
 const GaugeNames* FindGaugeNames(std::string_view gauge);
 
+// The name of a gauge's element (1-based, tree order) or child area (1-based, list order); empty while
+// it has none.
+std::string_view ElementName(std::string_view gauge, int index);
+std::string_view AreaName(std::string_view gauge, int index);
+
+// The names of the values of a shared panel word that holds a mode, a selection or a stage
+// ("autoland_stage" 4 is "below 110 ft").
+struct ValueName {
+    int value;
+    std::string_view name;
+};
+struct WordValueNames {
+    std::string_view word;
+    std::span<const ValueName> values;
+};
+std::span<const WordValueNames> WordValueCatalogue();
+// Empty when the word has no names or the value is not one of them.
+std::string_view ValueNameOf(std::string_view word, double value);
+
 // Each group's names, defined in its own file.
 std::span<const GaugeNames> AutopilotNames();
 std::span<const GaugeNames> EicasNames();

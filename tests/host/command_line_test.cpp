@@ -62,7 +62,8 @@ TEST_F(CommandLine, RunWithoutAScenarioPrintsTheBuiltInNight) {
     const Outcome outcome = Run("run");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     for (const char* line : {"alert sounds loaded", "time_of_day 1 -> 2", "backlight_on 0 -> 1",
-                             "AP #3 (icon 5968) appears", "night_artwork 0 -> 1", "AP #2 (icon 5680) appears",
+                             "AP #3 \"AP glowing labels\" (icon 5968) appears", "night_artwork 0 -> 1",
+                             "AP #2 \"AP flood light\" (icon 5680) appears",
                              "the simulation freezes", "alerts_enabled 1 -> 0", "the simulation resumes",
                              "alerts_enabled 0 -> 1"}) {
         EXPECT_THAT(outcome.out, HasSubstr(line));
@@ -153,7 +154,9 @@ TEST_F(CommandLine, ElementsListsTheLastFrame) {
     const Outcome outcome = Run("run night --elements");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.out, HasSubstr("What each gauge drew in the last frame"));
-    EXPECT_THAT(outcome.out, HasSubstr("AP #3 (icon 5968): picture 0"));
+    EXPECT_THAT(outcome.out, HasSubstr("AP #3 \"AP glowing labels\" (icon 5968): picture 0"));
+    // Gauges without names yet show their elements by number only.
+    EXPECT_THAT(outcome.out, HasSubstr("ABK #1 (static "));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <vector>
 
@@ -136,9 +138,9 @@ value = 1
     EXPECT_THAT(changes, ::testing::IsSupersetOf({
                              "18 time_of_day 1 -> 3",
                              "18 backlight_on 0 -> 1",
-                             "18 AP #3 (icon 5968) appears, showing picture 0",
+                             "18 AP #3 \"AP glowing labels\" (icon 5968) appears, showing picture 0",
                              "36 night_artwork 0 -> 1",
-                             "36 AP #2 (icon 5680) appears, showing picture 0",
+                             "36 AP #2 \"AP flood light\" (icon 5680) appears, showing picture 0",
                          }));
     EXPECT_TRUE(report.faults.empty());
 }
@@ -163,17 +165,27 @@ TEST(ModuleSession, EveryLoadStartsTheModuleAfresh) {
     EXPECT_EQ(second.Panel()->alerts_enabled, 1);
 }
 
-TEST(ModuleSession, EachLoadMapsAPrivateCopyThatIsRemovedAfterwards) {
-    std::string first_copy;
+TEST(ModuleSession, TheModulesPrivateCopyNeverLandsOnDisk) {
+    // Nothing is written where a temporary copy would go, neither while the module is loaded (a host
+    // killed then would leave it behind) nor afterwards.
+    char pattern[] = "/tmp/torvik-no-copy-XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("TMPDIR", directory.c_str(), 1);
     {
         Session session(SessionOptions{});
-        first_copy = session.Module().CopyPath();
-        EXPECT_NE(first_copy, session.Module().Path());
-        EXPECT_TRUE(std::filesystem::exists(first_copy));
+        session.Start();
+        session.Step();
+        EXPECT_TRUE(std::filesystem::is_empty(directory));
     }
-    EXPECT_FALSE(std::filesystem::exists(first_copy));
-    Session again(SessionOptions{});
-    EXPECT_NE(again.Module().CopyPath(), first_copy);
+    EXPECT_TRUE(std::filesystem::is_empty(directory));
+    if (previous != nullptr) {
+        setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    std::filesystem::remove_all(directory);
 }
 
 TEST(ModuleSession, OnlyOneSessionAtATime) {
@@ -200,7 +212,7 @@ TEST(ModuleSession, AMissingModuleOrResourcesDirectoryIsNamed) {
         Session session(not_a_module);
         ADD_FAILURE() << "loaded";
     } catch (const HostError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("not a loadable module"));
+        EXPECT_THAT(error.what(), HasSubstr("not a loadable module: not an ELF shared object"));
     }
 }
 
