@@ -156,5 +156,96 @@ TEST(ScenarioParser, TimesLandOnTheFrameTheyName) {
     }
 }
 
+TEST(ScenarioParser, WatchedValuesInEveryForm) {
+    const Scenario scenario = ParseScenarioText(R"toml(
+duration = 10
+watch = [
+    0x6c,
+    "74",
+    "(A:AUTOPILOT MAX BANK,degrees)",
+    "radio_altitude",
+    { variable = 0x41, name = "V/S ft/min", scale = 0.76884375 },
+    { expression = "(P:TIME OF DAY, number)", name = "time of day" },
+    { word = "autoland_stage" },
+]
+)toml",
+                                                "w.toml");
+    using Kind = WatchTarget::Kind;
+    struct Expected {
+        Kind kind;
+        uint32_t variable;
+        std::string text;
+        std::string label;
+        double scale;
+    };
+    const Expected expected[] = {
+        {Kind::kVariable, 0x6c, "", "0x6c", 1},
+        {Kind::kVariable, 0x4a, "", "0x4a", 1},  // decimal 74
+        {Kind::kExpression, 0, "(A:AUTOPILOT MAX BANK,degrees)", "(A:AUTOPILOT MAX BANK,degrees)", 1},
+        {Kind::kPanelWord, 0, "radio_altitude", "radio_altitude", 1},
+        {Kind::kVariable, 0x41, "", "V/S ft/min", 0.76884375},
+        {Kind::kExpression, 0, "(P:TIME OF DAY, number)", "time of day", 1},
+        {Kind::kPanelWord, 0, "autoland_stage", "autoland_stage", 1},
+    };
+    ASSERT_EQ(scenario.watch.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const WatchTarget& watched = scenario.watch[i];
+        EXPECT_EQ(watched.kind, expected[i].kind) << i;
+        if (watched.kind == Kind::kVariable) {
+            EXPECT_EQ(watched.variable, expected[i].variable) << i;
+        } else {
+            EXPECT_EQ(watched.text, expected[i].text) << i;
+        }
+        EXPECT_EQ(watched.label, expected[i].label) << i;
+        EXPECT_EQ(watched.scale, expected[i].scale) << i;
+    }
+    EXPECT_EQ(scenario.watch[0].place.line, 4);
+}
+
+TEST(ScenarioParser, WatchMistakesAreNamedWithTheNearestWord) {
+    const BadCase cases[] = {
+        {"a mistyped panel word", "duration = 1\nwatch = [\"radio_altitud\"]\n",
+         "bad.toml:2: field 'watch': \"radio_altitud\" is no shared panel word, variable id (0x4a) or expression "
+         "(\"(A:...)\"); did you mean \"radio_altitude\"?"},
+        {"one value twice", "duration = 1\nwatch = [\n  0x4a,\n  \"74\",\n]\n",
+         "bad.toml:4: field 'watch': \"0x4a\" is already watched (line 3); give one of them a 'name'"},
+        {"not a list", "duration = 1\nwatch = \"0x4a\"\n", "bad.toml:2: field 'watch': expected a list"},
+        {"a number that is no id", "duration = 1\nwatch = [1.5]\n", "bad.toml:2: field 'watch': expected a variable id (0x4a)"},
+        {"a table naming two values", "duration = 1\nwatch = [{ variable = 1, word = \"ap_tick\" }]\n",
+         "bad.toml:2: field 'watch': a watch entry names one 'variable', 'expression' or 'word'"},
+        {"a misspelt field in a table", "duration = 1\nwatch = [{ variable = 1, scal = 2 }]\n",
+         "field 'scal': unknown field in a watch entry"},
+        {"a word that is none", "duration = 1\nwatch = [{ word = \"altitude\" }]\n",
+         "bad.toml:2: field 'word': \"altitude\" is no shared panel word"},
+        {"id zero", "duration = 1\nwatch = [\"0\"]\n", "bad.toml:2: field 'watch': 0 names no variable"},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            ParseScenarioText(c.text, "bad.toml");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+    }
+    // The same rules on the command line.
+    EXPECT_EQ(ParseWatchText("radio_altitude", "--watch").kind, WatchTarget::Kind::kPanelWord);
+    try {
+        ParseWatchText("alerts_enabeld", "--watch alerts_enabeld");
+        ADD_FAILURE() << "accepted";
+    } catch (const HostError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("--watch alerts_enabeld: \"alerts_enabeld\" is no shared panel word"));
+        EXPECT_THAT(error.what(), HasSubstr("did you mean \"alerts_enabled\"?"));
+    }
+}
+
+TEST(ScenarioParser, ADirectoryIsNoScenarioFile) {
+    try {
+        ParseScenarioFile("/tmp", "/tmp");
+        ADD_FAILURE() << "accepted";
+    } catch (const HostError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("/tmp: is a directory, not a scenario file"));
+    }
+}
+
 }  // namespace
 }  // namespace torvik_host
