@@ -219,7 +219,7 @@ int RunCommandLine(int argc, char** argv) {
     bool version = false;
     std::string version_module = TORVIK_DEFAULT_MODULE_PATH;
     app.add_flag("--version", version, "Print the host's version and the module's (Linkage version, gauges, build id), and exit");
-    app.add_option("--module", version_module, "With --version: the module to describe")->capture_default_str();
+    app.add_option("--module", version_module, "The module that --version describes and the command loads")->capture_default_str();
 
     RunArguments arguments;
     CLI::App* run = app.add_subcommand("run", "Run a scenario and print its timeline. SCENARIO is the name of a built-in "
@@ -285,6 +285,12 @@ int RunCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "torvik-host%s%s: %s\n", command != nullptr ? " " : "", command != nullptr ? word->c_str() : "",
                      UsageMessage(error, command != nullptr ? command : &app).c_str());
         return error.get_exit_code();
+    }
+
+    // A --module before the command holds for the command too, unless the command names its own.
+    if (app.count("--module") != 0) {
+        if (run->count("--module") == 0) arguments.module_path = version_module;
+        if (gauges->count("--module") + elements->count("--module") + areas->count("--module") == 0) tables.module_path = version_module;
     }
 
     try {

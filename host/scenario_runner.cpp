@@ -236,7 +236,9 @@ private:
             what = fmt::format("outside every mouse area of {}: nothing happens", action.gauge);
             outcome = "outside";
         } else if (result.had_handler) {
-            what = fmt::format("{}: its handler {} returned {}", area, handler, result.handler_result);
+            // The handler's name stays out of the text: it comes from the file's symbols, which a module
+            // built for another system may not carry, and the text must read the same for every build.
+            what = fmt::format("{}: its handler returned {}", area, result.handler_result);
             outcome = "handler";
         } else if (result.event != 0) {
             what = fmt::format("{}: the host sends its event {:#x}", area, result.event);

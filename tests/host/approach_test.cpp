@@ -83,7 +83,7 @@ TEST_F(Approach, TheAutopilotStaysEngagedToTheRolloutAndDisconnectsBelow80Knots)
 
 TEST_F(Approach, TheTimelineTellsTheStory) {
     std::string text = report->timeline.Render();
-    for (const char* line : {"AP (900, 188): area 14 \"AP APP button\": its handler AppPushClick returned 1",
+    for (const char* line : {"AP (900, 188): area 14 \"AP APP button\": its handler returned 1",
                              "0x1010e value 1 from the module: APP on",
                              "autoland_stage 8 -> 9", "0x1002c value 0 from the module: autopilot on/off",
                              "autopilot_disconnect_alert 0 -> 1", "TK_ATWARN.wav at volume 100"}) {
