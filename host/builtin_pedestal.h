@@ -9,6 +9,14 @@ inline constexpr const char* kPedestalScenario = R"toml(
 name = "pedestal"
 description = "the radios and the transponder tuned, the flaps through their detents, the thrust levers into reverse and back, the trim"
 duration = 40
+watch = [
+    { expression = "(A:Com active frequency:1,kilohertz)", name = "COM 1 kHz" },
+    { expression = "(A:Com standby frequency:1,kilohertz)", name = "COM 1 stby" },
+    { expression = "(A:TRANSPONDER1 CODE, number)", name = "squawk" },
+    { variable = 0x80, name = "left thrust" },
+    { variable = 0xa3, name = "right thrust" },
+    { variable = 0x148, name = "flap lever" },
+]
 
 [variables]
 0x2ee = 1       # lighting power

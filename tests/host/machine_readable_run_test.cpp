@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/builtin_scenarios.h"
 #include "host/scenario.h"
 #include "tests/host/host_command.h"
 
@@ -201,6 +202,16 @@ TEST_F(MachineReadableRun, WatchOnTheCommandLineAddsColumns) {
     const testing::Outcome twice = Run("run plain.toml --watch 0x2ee --watch 750");
     EXPECT_EQ(twice.status, 1);
     EXPECT_THAT(twice.err, HasSubstr("--watch 750: \"0x2ee\" is already watched"));
+}
+
+TEST(BuiltinScenarios, EachWatchesWhatMakesItReadable) {
+    for (const BuiltinScenario& builtin : BuiltinScenarios()) {
+        EXPECT_FALSE(LoadBuiltinScenario(builtin).watch.empty()) << builtin.name;
+    }
+    const Scenario approach = LoadBuiltinScenario(*FindBuiltinScenario("approach"));
+    std::vector<std::string> labels;
+    for (const WatchTarget& watched : approach.watch) labels.push_back(watched.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"altitude ft", "radio alt ft", "airspeed kt", "V/S ft/min"}));
 }
 
 }  // namespace
