@@ -90,15 +90,18 @@ Scenario LoadScenario(const std::string& name) {
 
 int Run(const RunArguments& arguments) {
     if (arguments.no_sound && !arguments.audio_path.empty()) {
-        throw HostError(fmt::format("--audio {} with --no-sound: without a sound device the module plays nothing, so the file "
-                                    "would be silent; drop one of the two",
-                                    arguments.audio_path));
+        throw HostError(
+            fmt::format("--audio {} with --no-sound: without a sound device the module plays nothing, so the file "
+                        "would be silent; drop one of the two",
+                        arguments.audio_path));
     }
     Scenario scenario = LoadScenario(arguments.scenario.empty() ? kDefaultScenario : arguments.scenario);
-    for (const std::string& text : arguments.watch) AddWatch(scenario, ParseWatchText(text, "--watch " + text), "--watch " + text);
+    for (const std::string& text : arguments.watch)
+        AddWatch(scenario, ParseWatchText(text, "--watch " + text), "--watch " + text);
     if (!arguments.csv_path.empty() && scenario.watch.empty()) {
-        throw HostError(fmt::format("--csv {}: the scenario watches nothing; list values in its `watch = [...]` or add --watch",
-                                    arguments.csv_path));
+        throw HostError(
+            fmt::format("--csv {}: the scenario watches nothing; list values in its `watch = [...]` or add --watch",
+                        arguments.csv_path));
     }
     RunOptions options;
     options.session.module_path = AbsolutePath(arguments.module_path);
@@ -117,12 +120,15 @@ int Run(const RunArguments& arguments) {
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
     std::fflush(stdout);
     if (!arguments.json_path.empty()) {
-        WriteTextFile(AbsolutePath(arguments.json_path), TimelineJsonLines(report.timeline), "the run's timeline as JSON lines");
+        WriteTextFile(AbsolutePath(arguments.json_path), TimelineJsonLines(report.timeline),
+                      "the run's timeline as JSON lines");
     }
     if (!arguments.csv_path.empty()) {
-        WriteTextFile(AbsolutePath(arguments.csv_path), WatchCsv(report.timeline, report.samples), "the watched values as CSV");
+        WriteTextFile(AbsolutePath(arguments.csv_path), WatchCsv(report.timeline, report.samples),
+                      "the watched values as CSV");
     }
-    for (const std::string& warning : report.warnings) std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
+    for (const std::string& warning : report.warnings)
+        std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
     if (!report.faults.empty()) {
         for (const std::string& fault : report.faults) std::fprintf(stderr, "torvik-host: the module misbehaved: %s\n", fault.c_str());
         return kExitModuleFault;
@@ -157,9 +163,9 @@ int Version(const std::string& module_path) {
     const std::string path = AbsolutePath(module_path);
     CheckModulePath(path, module_path);
     LoadedModule module(path);
-    std::printf("module %s: Linkage module id %#x, version %#x, %zu gauges%s%s\n", module.Path().c_str(), module.Linkage().module_id,
-                module.Linkage().version, module.Gauges().size(), module.BuildId().empty() ? "" : ", build id ",
-                module.BuildId().c_str());
+    std::printf("module %s: Linkage module id %#x, version %#x, %zu gauges%s%s\n", module.Path().c_str(),
+                module.Linkage().module_id, module.Linkage().version, module.Gauges().size(),
+                module.BuildId().empty() ? "" : ", build id ", module.BuildId().c_str());
     return 0;
 }
 
@@ -199,7 +205,8 @@ std::string UsageMessage(const CLI::ParseError& error, CLI::App* command) {
         const size_t end = std::min(extras.find(' ', start), extras.size());
         const std::string word = extras.substr(start, end - start);
         if (word.rfind("--", 0) == 0) {
-            if (const auto nearest = Nearest(word, options, true)) suggestions += fmt::format(" (did you mean {}?)", *nearest);
+            if (const auto nearest = Nearest(word, options, true))
+                suggestions += fmt::format(" (did you mean {}?)", *nearest);
         }
         start = end + 1;
     }
@@ -208,18 +215,21 @@ std::string UsageMessage(const CLI::ParseError& error, CLI::App* command) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
-    CLI::App app{"torvik-host: the reference host of the Torvik panel. It loads libtorvik.so as the flight simulator "
-                 "does, plays the simulator (variables, calculator expressions, events, clock, sound device, mouse), "
-                 "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
-                 "panel drew, sent and played. `gauges`, `elements` and `areas` map the module's gauges from its records."};
+    CLI::App app{
+        "torvik-host: the reference host of the Torvik panel. It loads libtorvik.so as the flight simulator "
+        "does, plays the simulator (variables, calculator expressions, events, clock, sound device, mouse), "
+        "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
+        "panel drew, sent and played. `gauges`, `elements` and `areas` map the module's gauges from its records."};
     app.require_subcommand(0, 1);
     // One page documents every command and every option.
     app.set_help_flag();
     app.set_help_all_flag("-h,--help", "Print this help, with every command and option, and exit");
     bool version = false;
     std::string version_module = TORVIK_DEFAULT_MODULE_PATH;
-    app.add_flag("--version", version, "Print the host's version and the module's (Linkage version, gauges, build id), and exit");
-    app.add_option("--module", version_module, "The module that --version describes and the command loads")->capture_default_str();
+    app.add_flag("--version", version,
+                 "Print the host's version and the module's (Linkage version, gauges, build id), and exit");
+    app.add_option("--module", version_module, "The module that --version describes and the command loads")
+        ->capture_default_str();
 
     RunArguments arguments;
     CLI::App* run = app.add_subcommand("run", "Run a scenario and print its timeline. SCENARIO is the name of a built-in "
@@ -231,13 +241,16 @@ int RunCommandLine(int argc, char** argv) {
                     "The directory the module runs in; it finds its sounds in gauges/TORVIK/ under it")
         ->capture_default_str();
     run->add_option("--audio", arguments.audio_path, "Mix every sound the panel played into this WAV file");
-    run->add_option("--json", arguments.json_path, "Write the whole timeline as JSON lines (schema in docs/scenarios.md) to this file");
-    run->add_option("--csv", arguments.csv_path, "Write every watched value for every frame (time, frame, one column each) to this CSV file");
+    run->add_option("--json", arguments.json_path,
+                    "Write the whole timeline as JSON lines (schema in docs/scenarios.md) to this file");
+    run->add_option("--csv", arguments.csv_path,
+                    "Write every watched value for every frame (time, frame, one column each) to this CSV file");
     run->add_option("--watch", arguments.watch,
                     "Watch one more value beside the timeline: a variable (0x4a), a panel word (radio_altitude) or an "
                     "expression (\"(A:...)\"); may be repeated");
     run->add_flag("--strict", arguments.strict,
-                  "Fail (exit status 1) when the scenario sets a variable the module never looked up or an expression it never evaluated");
+                  "Fail (exit status 1) when the scenario sets a variable the module never looked up or an expression "
+                  "it never evaluated");
     run->add_flag("--no-sound", arguments.no_sound, "Run with no sound device: every alert stays silent");
     run->add_flag("--no-window", arguments.no_window, "Run with no simulator window (the module finds no \"FS98MAIN\")");
     run->add_flag("--elements", arguments.elements, "After the timeline, list what every element drew in the last frame");
@@ -253,21 +266,29 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
 
     TableArguments tables;
-    CLI::App* gauges = app.add_subcommand("gauges", "List the module's gauges with their widths, element and area counts and how many are named");
+    CLI::App* gauges = app.add_subcommand(
+        "gauges", "List the module's gauges with their widths, element and area counts and how many are named");
     CLI::App* elements = app.add_subcommand(
-        "elements", "List a gauge's element tree: index, depth, kind, position, bitmap, image flags, sources, rule and name");
-    CLI::App* areas = app.add_subcommand("areas", "List a gauge's mouse areas: box, cursor, flags, a point a click reaches it at, "
-                                                  "the event it sends or the handler it runs, and its name");
+        "elements",
+        "List a gauge's element tree: index, depth, kind, position, bitmap, image flags, sources, rule and name");
+    CLI::App* areas =
+        app.add_subcommand("areas",
+                           "List a gauge's mouse areas: box, cursor, flags, a point a click reaches it at, "
+                           "the event it sends or the handler it runs, and its name");
     for (CLI::App* table : {gauges, elements, areas}) {
         table->add_option("--module", tables.module_path, "The gauge module to read")->capture_default_str();
-        table->add_option("--format", tables.format, "text or json")->check(CLI::IsMember({"text", "json"}))->capture_default_str();
+        table->add_option("--format", tables.format, "text or json")
+            ->check(CLI::IsMember({"text", "json"}))
+            ->capture_default_str();
     }
-    for (CLI::App* table : {elements, areas}) table->add_option("gauge", tables.gauge, "The gauge's name, such as AP")->required();
+    for (CLI::App* table : {elements, areas})
+        table->add_option("gauge", tables.gauge, "The gauge's name, such as AP")->required();
 
     const std::optional<std::string> word = CommandWord(argc, argv);
     if (word && std::find(kCommands.begin(), kCommands.end(), *word) == kCommands.end()) {
-        std::fprintf(stderr, "torvik-host: \"%s\" is not a command%s (the commands: %s; torvik-host --help lists them)\n", word->c_str(),
-                     DidYouMean(*word, kCommands).c_str(), CommandList().c_str());
+        std::fprintf(stderr,
+                     "torvik-host: \"%s\" is not a command%s (the commands: %s; torvik-host --help lists them)\n",
+                     word->c_str(), DidYouMean(*word, kCommands).c_str(), CommandList().c_str());
         return kExitBadInput;
     }
 
@@ -282,7 +303,8 @@ int RunCommandLine(int argc, char** argv) {
         for (CLI::App* candidate : {run, list, gauges, elements, areas}) {
             if (word && candidate->get_name() == *word) command = candidate;
         }
-        std::fprintf(stderr, "torvik-host%s%s: %s\n", command != nullptr ? " " : "", command != nullptr ? word->c_str() : "",
+        std::fprintf(stderr, "torvik-host%s%s: %s\n", command != nullptr ? " " : "",
+                     command != nullptr ? word->c_str() : "",
                      UsageMessage(error, command != nullptr ? command : &app).c_str());
         return error.get_exit_code();
     }
@@ -290,7 +312,8 @@ int RunCommandLine(int argc, char** argv) {
     // A --module before the command holds for the command too, unless the command names its own.
     if (app.count("--module") != 0) {
         if (run->count("--module") == 0) arguments.module_path = version_module;
-        if (gauges->count("--module") + elements->count("--module") + areas->count("--module") == 0) tables.module_path = version_module;
+        if (gauges->count("--module") + elements->count("--module") + areas->count("--module") == 0)
+            tables.module_path = version_module;
     }
 
     try {
@@ -302,7 +325,8 @@ int RunCommandLine(int argc, char** argv) {
             CheckModulePath(AbsolutePath(tables.module_path), tables.module_path);
             return Table(table->get_name(), tables);
         }
-        std::fprintf(stderr, "torvik-host: give a command: %s (torvik-host --help describes them)\n", CommandList().c_str());
+        std::fprintf(stderr, "torvik-host: give a command: %s (torvik-host --help describes them)\n",
+                     CommandList().c_str());
         return kExitBadInput;
     } catch (const HostError& error) {
         std::fprintf(stderr, "torvik-host: %s\n", error.what());

@@ -85,7 +85,8 @@ public:
     std::string Check() {
         using Ehdr = typename Elf::Ehdr;
         if (size_ < sizeof(Ehdr)) {
-            return fmt::format("truncated: the file has {} bytes, fewer than its {}-byte ELF header", size_, sizeof(Ehdr));
+            return fmt::format("truncated: the file has {} bytes, fewer than its {}-byte ELF header", size_,
+                               sizeof(Ehdr));
         }
         header_ = Read<Ehdr>(file_, 0);
         if (header_.e_type != ET_DYN) {
@@ -97,7 +98,8 @@ public:
             }
         }
         if (header_.e_machine != kHostMachine) {
-            return fmt::format("built for {}; this host runs {} code", MachineName(header_.e_machine), MachineName(kHostMachine));
+            return fmt::format("built for {}; this host runs {} code", MachineName(header_.e_machine),
+                               MachineName(kHostMachine));
         }
         if (std::string problem = CheckProgramHeaders(); !problem.empty()) return problem;
         if (std::string problem = CheckSections(); !problem.empty()) return problem;
@@ -117,18 +119,20 @@ private:
     std::string CheckProgramHeaders() {
         if (header_.e_phnum == 0) return "damaged: it has no program headers";
         if (header_.e_phentsize != sizeof(Phdr)) {
-            return fmt::format("damaged: program header entries of {} bytes, not {}", header_.e_phentsize, sizeof(Phdr));
+            return fmt::format("damaged: program header entries of {} bytes, not {}", header_.e_phentsize,
+                               sizeof(Phdr));
         }
         const uint64_t table = uint64_t{header_.e_phnum} * sizeof(Phdr);
-        if (!Within(header_.e_phoff, table, size_)) return Truncated("the program header table", header_.e_phoff, table);
+        if (!Within(header_.e_phoff, table, size_))
+            return Truncated("the program header table", header_.e_phoff, table);
         bool has_dynamic = false;
         for (uint16_t i = 0; i < header_.e_phnum; ++i) {
             const Phdr segment = Read<Phdr>(file_, header_.e_phoff + uint64_t{i} * sizeof(Phdr));
             if (segment.p_type == PT_LOAD) {
                 const size_t number = loads_.size() + 1;
                 if (segment.p_filesz > segment.p_memsz) {
-                    return fmt::format("damaged: loadable segment {} has {} bytes in the file but only {} in memory", number,
-                                       segment.p_filesz, segment.p_memsz);
+                    return fmt::format("damaged: loadable segment {} has {} bytes in the file but only {} in memory",
+                                       number, segment.p_filesz, segment.p_memsz);
                 }
                 if (!Within(segment.p_offset, segment.p_filesz, size_)) {
                     return Truncated(fmt::format("loadable segment {}", number), segment.p_offset, segment.p_filesz);
@@ -141,7 +145,8 @@ private:
                 const char* what = segment.p_type == PT_DYNAMIC ? "the dynamic table"
                                    : segment.p_type == PT_NOTE  ? "a note segment"
                                                                 : "the interpreter's name";
-                if (!Within(segment.p_offset, segment.p_filesz, size_)) return Truncated(what, segment.p_offset, segment.p_filesz);
+                if (!Within(segment.p_offset, segment.p_filesz, size_))
+                    return Truncated(what, segment.p_offset, segment.p_filesz);
                 if (segment.p_type == PT_DYNAMIC) {
                     dynamic_ = segment;
                     has_dynamic = true;
@@ -156,13 +161,16 @@ private:
     std::string CheckSections() {
         if (header_.e_shoff == 0 && header_.e_shnum == 0) return {};
         if (header_.e_shentsize != sizeof(Shdr)) {
-            return fmt::format("damaged: section header entries of {} bytes, not {}", header_.e_shentsize, sizeof(Shdr));
+            return fmt::format("damaged: section header entries of {} bytes, not {}", header_.e_shentsize,
+                               sizeof(Shdr));
         }
         const uint64_t table = uint64_t{header_.e_shnum} * sizeof(Shdr);
         // The linker writes the section headers last: a copy cut short anywhere loses them first.
-        if (!Within(header_.e_shoff, table, size_)) return Truncated("the section header table", header_.e_shoff, table);
+        if (!Within(header_.e_shoff, table, size_))
+            return Truncated("the section header table", header_.e_shoff, table);
         if (header_.e_shnum > 0 && header_.e_shstrndx >= header_.e_shnum) {
-            return fmt::format("damaged: the section names are in section {}, of {}", header_.e_shstrndx, header_.e_shnum);
+            return fmt::format("damaged: the section names are in section {}, of {}", header_.e_shstrndx,
+                               header_.e_shnum);
         }
         for (uint16_t i = 0; i < header_.e_shnum; ++i) {
             const Shdr section = Read<Shdr>(file_, header_.e_shoff + uint64_t{i} * sizeof(Shdr));
@@ -194,17 +202,19 @@ private:
             for (uint64_t at = start; at + sizeof(Relocation) <= start + bytes; at += sizeof(Relocation)) {
                 const Relocation relocation = Read<Relocation>(file_, at);
                 if (!Mapped(relocation.r_offset, sizeof(void*))) {
-                    return fmt::format("damaged: a relocation in {} writes to address {:#x}, outside every segment", what,
-                                       static_cast<uint64_t>(relocation.r_offset));
+                    return fmt::format("damaged: a relocation in {} writes to address {:#x}, outside every segment",
+                                       what, static_cast<uint64_t>(relocation.r_offset));
                 }
                 const uint64_t symbol = Elf::RelocationSymbol(relocation.r_info);
                 if (dynamic_symbols_ != 0 && symbol >= dynamic_symbols_) {
-                    return fmt::format("damaged: a relocation in {} names symbol {}, of {}", what, symbol, dynamic_symbols_);
+                    return fmt::format("damaged: a relocation in {} names symbol {}, of {}", what, symbol,
+                                       dynamic_symbols_);
                 }
             }
             return {};
         }
-        return fmt::format("damaged: {} ({} bytes at address {:#x}) lies outside the file's segments", what, bytes, address);
+        return fmt::format("damaged: {} ({} bytes at address {:#x}) lies outside the file's segments", what, bytes,
+                           address);
     }
 
     std::string CheckDynamicTable() const {
@@ -213,7 +223,8 @@ private:
         uint64_t gnu_hash = 0, version_symbols = 0, version_needs = 0, version_definitions = 0;
         std::vector<std::pair<int64_t, uint64_t>> names;  // tags whose value is an offset in the string table
         bool ended = false;
-        for (uint64_t at = dynamic_.p_offset; at + sizeof(Dyn) <= dynamic_.p_offset + dynamic_.p_filesz; at += sizeof(Dyn)) {
+        for (uint64_t at = dynamic_.p_offset; at + sizeof(Dyn) <= dynamic_.p_offset + dynamic_.p_filesz;
+             at += sizeof(Dyn)) {
             const Dyn entry = Read<Dyn>(file_, at);
             const auto tag = static_cast<int64_t>(entry.d_tag);
             const auto value = static_cast<uint64_t>(entry.d_un.d_val);
@@ -225,14 +236,16 @@ private:
                 tag_value[tag] = value;
                 present[tag] = true;
             }
-            if (tag == DT_NEEDED || tag == DT_SONAME || tag == DT_RPATH || tag == DT_RUNPATH) names.emplace_back(tag, value);
+            if (tag == DT_NEEDED || tag == DT_SONAME || tag == DT_RPATH || tag == DT_RUNPATH)
+                names.emplace_back(tag, value);
             if (tag == DT_GNU_HASH) gnu_hash = value;
             if (tag == DT_VERSYM) version_symbols = value;
             if (tag == DT_VERNEED) version_needs = value;
             if (tag == DT_VERDEF) version_definitions = value;
         }
         if (!ended) return "damaged: the dynamic table has no end";
-        if (!present[DT_STRTAB] || !present[DT_SYMTAB]) return "damaged: the dynamic table names no symbol or string table";
+        if (!present[DT_STRTAB] || !present[DT_SYMTAB])
+            return "damaged: the dynamic table names no symbol or string table";
         struct Address {
             const char* what;
             uint64_t address;
@@ -254,8 +267,8 @@ private:
         for (const Address& address : addresses) {
             if (address.address == 0 && address.length == 0) continue;
             if (!Mapped(address.address, address.length)) {
-                return fmt::format("damaged: {} ({} bytes at address {:#x}) lies outside the file's segments", address.what,
-                                   address.length, address.address);
+                return fmt::format("damaged: {} ({} bytes at address {:#x}) lies outside the file's segments",
+                                   address.what, address.length, address.address);
             }
         }
         for (const auto& [tag, offset] : names) {
@@ -265,21 +278,25 @@ private:
             }
         }
         if (present[DT_RELA]) {
-            if (std::string problem = CheckRelocations<typename Elf::Rela>("the relocation table", tag_value[DT_RELA], tag_value[DT_RELASZ]);
+            if (std::string problem = CheckRelocations<typename Elf::Rela>("the relocation table", tag_value[DT_RELA],
+                                                                           tag_value[DT_RELASZ]);
                 !problem.empty()) {
                 return problem;
             }
         }
         if (present[DT_REL]) {
-            if (std::string problem = CheckRelocations<typename Elf::Rel>("the relocation table", tag_value[DT_REL], tag_value[DT_RELSZ]);
+            if (std::string problem =
+                    CheckRelocations<typename Elf::Rel>("the relocation table", tag_value[DT_REL], tag_value[DT_RELSZ]);
                 !problem.empty()) {
                 return problem;
             }
         }
         if (present[DT_JMPREL]) {
             const bool rela = !present[DT_PLTREL] || tag_value[DT_PLTREL] == DT_RELA;
-            std::string problem = rela ? CheckRelocations<typename Elf::Rela>("the call relocations", tag_value[DT_JMPREL], tag_value[DT_PLTRELSZ])
-                                       : CheckRelocations<typename Elf::Rel>("the call relocations", tag_value[DT_JMPREL], tag_value[DT_PLTRELSZ]);
+            std::string problem = rela ? CheckRelocations<typename Elf::Rela>(
+                                             "the call relocations", tag_value[DT_JMPREL], tag_value[DT_PLTRELSZ])
+                                       : CheckRelocations<typename Elf::Rel>(
+                                             "the call relocations", tag_value[DT_JMPREL], tag_value[DT_PLTRELSZ]);
             if (!problem.empty()) return problem;
         }
         return {};
@@ -307,7 +324,8 @@ std::string BuildIdOf(std::span<const unsigned char> file) {
             const uint64_t description_at = name_at + ((uint64_t{note.n_namesz} + 3) & ~uint64_t{3});
             const uint64_t next = description_at + ((uint64_t{note.n_descsz} + 3) & ~uint64_t{3});
             if (next > end) break;
-            if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(file.data() + name_at, "GNU", 4) == 0) {
+            if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
+                std::memcmp(file.data() + name_at, "GNU", 4) == 0) {
                 std::string hex;
                 for (uint32_t b = 0; b < note.n_descsz; ++b) hex += fmt::format("{:02x}", file[description_at + b]);
                 return hex;
@@ -325,9 +343,13 @@ std::optional<std::string> FunctionAtOf(std::span<const unsigned char> file, uin
     // The full symbol table names the module's own functions too; the dynamic one only what it exports.
     for (const uint32_t wanted : {uint32_t{SHT_SYMTAB}, uint32_t{SHT_DYNSYM}}) {
         for (uint16_t i = 0; i < header.e_shnum; ++i) {
-            const auto symbols = Read<typename Elf::Shdr>(file, header.e_shoff + uint64_t{i} * sizeof(typename Elf::Shdr));
-            if (symbols.sh_type != wanted || symbols.sh_entsize != sizeof(typename Elf::Sym) || symbols.sh_link >= header.e_shnum) continue;
-            const auto strings = Read<typename Elf::Shdr>(file, header.e_shoff + uint64_t{symbols.sh_link} * sizeof(typename Elf::Shdr));
+            const auto symbols =
+                Read<typename Elf::Shdr>(file, header.e_shoff + uint64_t{i} * sizeof(typename Elf::Shdr));
+            if (symbols.sh_type != wanted || symbols.sh_entsize != sizeof(typename Elf::Sym) ||
+                symbols.sh_link >= header.e_shnum)
+                continue;
+            const auto strings =
+                Read<typename Elf::Shdr>(file, header.e_shoff + uint64_t{symbols.sh_link} * sizeof(typename Elf::Shdr));
             for (uint64_t at = symbols.sh_offset; at + sizeof(typename Elf::Sym) <= symbols.sh_offset + symbols.sh_size;
                  at += sizeof(typename Elf::Sym)) {
                 const auto symbol = Read<typename Elf::Sym>(file, at);
@@ -344,7 +366,9 @@ std::optional<std::string> FunctionAtOf(std::span<const unsigned char> file, uin
     return std::nullopt;
 }
 
-bool IsElf(std::span<const unsigned char> file) { return file.size() >= EI_NIDENT && std::memcmp(file.data(), ELFMAG, SELFMAG) == 0; }
+bool IsElf(std::span<const unsigned char> file) {
+    return file.size() >= EI_NIDENT && std::memcmp(file.data(), ELFMAG, SELFMAG) == 0;
+}
 
 }  // namespace
 
@@ -355,10 +379,12 @@ std::string CheckSharedObject(std::span<const unsigned char> file) {
     }
     if (file.size() < EI_NIDENT) return fmt::format("truncated: the file has only {} bytes", file.size());
     const unsigned char elf_class = file[EI_CLASS];
-    if (elf_class != ELFCLASS32 && elf_class != ELFCLASS64) return fmt::format("damaged: unknown ELF class {}", elf_class);
+    if (elf_class != ELFCLASS32 && elf_class != ELFCLASS64)
+        return fmt::format("damaged: unknown ELF class {}", elf_class);
     if (elf_class != kHostClass) {
-        return fmt::format("a {} module; this torvik-host is {} (use the host built with the same preset as the module)",
-                           ClassName(elf_class), ClassName(kHostClass));
+        return fmt::format(
+            "a {} module; this torvik-host is {} (use the host built with the same preset as the module)",
+            ClassName(elf_class), ClassName(kHostClass));
     }
     if (file[EI_DATA] != ELFDATA2LSB) return "a big-endian ELF file; this host is little-endian";
     if (kHostClass == ELFCLASS64) return Checker<Elf64>(file).Check();

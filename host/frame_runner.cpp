@@ -64,7 +64,8 @@ std::vector<uint32_t> ElementSources(const GaugeElement& element) {
     switch (element.kind) {
         case kElementNeedle: sources = {&reinterpret_cast<const NeedleElement&>(element).source}; break;
         case kElementString:
-            for (const ModuleVar& source : reinterpret_cast<const StringElement&>(element).sources) sources.push_back(&source);
+            for (const ModuleVar& source : reinterpret_cast<const StringElement&>(element).sources)
+                sources.push_back(&source);
             break;
         case kElementSlider: {
             const auto& slider = reinterpret_cast<const SliderElement&>(element);
@@ -78,7 +79,8 @@ std::vector<uint32_t> ElementSources(const GaugeElement& element) {
             break;
         }
         case kElementSprite:
-            for (const SpriteSource& source : reinterpret_cast<const SpriteElement&>(element).sources) sources.push_back(&source.variable);
+            for (const SpriteSource& source : reinterpret_cast<const SpriteElement&>(element).sources)
+                sources.push_back(&source.variable);
             break;
         default: break;
     }
@@ -244,8 +246,9 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);
             if ((overrun || end == nullptr) && gauge.faulted.insert(position).second) {
                 Fault(fmt::format("{}: the string callback wrote {} its {}-byte text buffer (maximum length {})",
-                                  ElementLabel(gauge.name, position), overrun ? "past the end of" : "no terminating zero into",
-                                  size, text->maximum_length));
+                                  ElementLabel(gauge.name, position),
+                                  overrun ? "past the end of" : "no terminating zero into", size,
+                                  text->maximum_length));
             }
             break;
         }

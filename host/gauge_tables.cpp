@@ -24,7 +24,8 @@ public:
             const std::vector<std::string> names = runner_.GaugeNames();
             std::string list;
             for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-            throw HostError(fmt::format("the module has no gauge \"{}\"{} (its gauges: {})", gauge, DidYouMean(gauge, names, true), list));
+            throw HostError(fmt::format("the module has no gauge \"{}\"{} (its gauges: {})", gauge,
+                                        DidYouMean(gauge, names, true), list));
         }
         for (const GaugeHeader* header : module.Gauges()) {
             if (gauge == header->name) header_ = header;
@@ -76,7 +77,8 @@ std::vector<const void*> ElementCallbacks(const GaugeElement& element) {
             break;
         }
         case kElementSprite:
-            for (ElementCallback callback : reinterpret_cast<const SpriteElement&>(element).callbacks) callbacks.push_back(callback);
+            for (ElementCallback callback : reinterpret_cast<const SpriteElement&>(element).callbacks)
+                callbacks.push_back(callback);
             break;
         default: break;
     }
@@ -103,10 +105,14 @@ std::vector<AreaRow> GaugeAreas(const LoadedModule& module, const std::string& g
         row.index = static_cast<int>(i + 1);
         row.area = areas[i];
         row.name = std::string(AreaName(gauge, row.index));
-        if (areas[i]->handler != nullptr) row.handler = module.FunctionName(reinterpret_cast<const void*>(areas[i]->handler));
-        if (const EventRule* rule = areas[i]->handler == nullptr ? FindEventRule(areas[i]->event) : nullptr) row.event_name = rule->name;
+        if (areas[i]->handler != nullptr)
+            row.handler = module.FunctionName(reinterpret_cast<const void*>(areas[i]->handler));
+        if (const EventRule* rule = areas[i]->handler == nullptr ? FindEventRule(areas[i]->event) : nullptr)
+            row.event_name = rule->name;
         const MouseArea& box = *areas[i];
-        const auto reaches = [&](int64_t x, int64_t y) { return walk.Runner().AreaAt(gauge, static_cast<int32_t>(x), static_cast<int32_t>(y)) == row.index; };
+        const auto reaches = [&](int64_t x, int64_t y) {
+            return walk.Runner().AreaAt(gauge, static_cast<int32_t>(x), static_cast<int32_t>(y)) == row.index;
+        };
         if (box.width > 0 && box.height > 0) {
             const int64_t centre_x = box.x + int64_t{box.width} / 2, centre_y = box.y + int64_t{box.height} / 2;
             if (reaches(centre_x, centre_y)) {
@@ -133,8 +139,8 @@ std::string GaugesTable(const LoadedModule& module, TableFormat format) {
     const FrameRunner runner(module.Gauges(), simulator);
     Json list = Json::array();
     std::string text = fmt::format("{} gauges in {}:\n", module.Gauges().size(), module.Path());
-    text += fmt::format("  {:<3} {:<8} {:>6} {:>9} {:>6}  {:<9} {}\n", "#", "gauge", "width", "elements", "areas", "callback",
-                        "named (elements, areas)");
+    text += fmt::format("  {:<3} {:<8} {:>6} {:>9} {:>6}  {:<9} {}\n", "#", "gauge", "width", "elements", "areas",
+                        "callback", "named (elements, areas)");
     for (size_t g = 0; g < module.Gauges().size(); ++g) {
         const GaugeHeader& header = *module.Gauges()[g];
         const GaugeFrameView& view = runner.Views()[g];
@@ -142,9 +148,10 @@ std::string GaugesTable(const LoadedModule& module, TableFormat format) {
         const GaugeNames* names = FindGaugeNames(view.name);
         const size_t named_elements = names != nullptr ? std::min(names->elements.size(), view.elements.size()) : 0;
         const size_t named_areas = names != nullptr ? std::min(names->areas.size(), areas) : 0;
-        text += fmt::format("  {:<3} {:<8} {:>6} {:>9} {:>6}  {:<9} {} of {}, {} of {}\n", g + 1, view.name, header.default_width,
-                            view.elements.size(), areas, header.gauge_callback != nullptr ? "yes" : "no", named_elements,
-                            view.elements.size(), named_areas, areas);
+        text += fmt::format("  {:<3} {:<8} {:>6} {:>9} {:>6}  {:<9} {} of {}, {} of {}\n", g + 1, view.name,
+                            header.default_width, view.elements.size(), areas,
+                            header.gauge_callback != nullptr ? "yes" : "no", named_elements, view.elements.size(),
+                            named_areas, areas);
         list.push_back({{"index", g + 1},
                         {"gauge", view.name},
                         {"width", header.default_width},
@@ -162,9 +169,10 @@ std::string ElementsTable(const LoadedModule& module, const std::string& gauge, 
     const GaugeWalk walk(module, gauge);
     const GaugeFrameView& view = walk.View();
     Json list = Json::array();
-    std::string text = fmt::format("{}: {} elements in tree order (depth counts branches from the root)\n", gauge, view.elements.size());
-    text += fmt::format("  {:>3} {:>5}  {:<12} {:>5} {:>5}  {:<11} {:<8} {:<4} {:<18} {:<26} {}\n", "#", "depth", "kind", "x", "y", "bitmap",
-                        "flags", "fail", "source", "rule", "name");
+    std::string text = fmt::format("{}: {} elements in tree order (depth counts branches from the root)\n", gauge,
+                                   view.elements.size());
+    text += fmt::format("  {:>3} {:>5}  {:<12} {:>5} {:>5}  {:<11} {:<8} {:<4} {:<18} {:<26} {}\n", "#", "depth",
+                        "kind", "x", "y", "bitmap", "flags", "fail", "source", "rule", "name");
     for (const ElementView& shown : view.elements) {
         const GaugeElement& element = *shown.element;
         const uint32_t pictures = PictureCount(element);
@@ -173,12 +181,14 @@ std::string ElementsTable(const LoadedModule& module, const std::string& gauge, 
         for (const void* callback : ElementCallbacks(element)) rules.push_back(module.FunctionName(callback));
         std::string bitmap = "-";
         if (element.bitmap != kNoBitmap) {
-            bitmap = pictures > 1 ? fmt::format("{}-{}", element.bitmap, element.bitmap + pictures - 1) : fmt::format("{}", element.bitmap);
+            bitmap = pictures > 1 ? fmt::format("{}-{}", element.bitmap, element.bitmap + pictures - 1)
+                                  : fmt::format("{}", element.bitmap);
         }
         const bool fails = element.failure_list != nullptr;
-        text += fmt::format("  {:>3} {:>5}  {:<12} {:>5} {:>5}  {:<11} {:<8} {:<4} {:<18} {:<26} {:{}}{}\n", shown.index, shown.depth,
-                            ElementKindName(element.kind), element.x, element.y, bitmap, Hex(element.image_flags), fails ? "yes" : "no",
-                            sources.empty() ? "-" : Joined(sources), rules.empty() ? "-" : Joined(rules), "", 2 * shown.depth,
+        text += fmt::format("  {:>3} {:>5}  {:<12} {:>5} {:>5}  {:<11} {:<8} {:<4} {:<18} {:<26} {:{}}{}\n",
+                            shown.index, shown.depth, ElementKindName(element.kind), element.x, element.y, bitmap,
+                            Hex(element.image_flags), fails ? "yes" : "no", sources.empty() ? "-" : Joined(sources),
+                            rules.empty() ? "-" : Joined(rules), "", 2 * shown.depth,
                             shown.name.empty() ? "(no name yet)" : std::string(shown.name));
         Json row = {{"index", shown.index},
                     {"depth", shown.depth},
@@ -194,47 +204,55 @@ std::string ElementsTable(const LoadedModule& module, const std::string& gauge, 
                     {"rules", rules}};
         list.push_back(std::move(row));
     }
-    text += "Bitmap: the first and last picture of an icon. Flags: image flags. Fail: the element carries a failure list.\n";
+    text +=
+        "Bitmap: the first and last picture of an icon. Flags: image flags. Fail: the element carries a failure "
+        "list.\n";
     return format == TableFormat::kJson ? Json{{"gauge", gauge}, {"elements", list}}.dump(2) + "\n" : text;
 }
 
 std::string AreasTable(const LoadedModule& module, const std::string& gauge, TableFormat format) {
     const std::vector<AreaRow> rows = GaugeAreas(module, gauge);
     Json list = Json::array();
-    std::string text = fmt::format("{}: {} mouse areas, boxes in pixels of the gauge's background; a click at the point given reaches the area\n",
-                                   gauge, rows.size());
-    text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", "#", "x", "y", "width", "height", "cursor", "flags",
-                        "click at", "a click", "name");
+    std::string text = fmt::format(
+        "{}: {} mouse areas, boxes in pixels of the gauge's background; a click at the point given reaches the area\n",
+        gauge, rows.size());
+    text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", "#", "x", "y", "width",
+                        "height", "cursor", "flags", "click at", "a click", "name");
     for (const AreaRow& row : rows) {
         const MouseArea& area = *row.area;
         std::string does = "nothing: it names neither a handler nor an event";
         if (!row.handler.empty()) {
             does = "runs the handler " + row.handler;
         } else if (area.event != 0) {
-            does = fmt::format("sends event {}{}", Hex(area.event), row.event_name.empty() ? "" : fmt::format(" ({})", row.event_name));
+            does = fmt::format("sends event {}{}", Hex(area.event),
+                               row.event_name.empty() ? "" : fmt::format(" ({})", row.event_name));
         }
-        const std::string at = row.click_at ? fmt::format("({}, {})", row.click_at->first, row.click_at->second) : "covered";
-        text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", row.index, area.x, area.y, area.width,
-                            area.height, CursorName(area.cursor), Hex(area.mouse_flags), at, does,
+        const std::string at =
+            row.click_at ? fmt::format("({}, {})", row.click_at->first, row.click_at->second) : "covered";
+        text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", row.index, area.x,
+                            area.y, area.width, area.height, CursorName(area.cursor), Hex(area.mouse_flags), at, does,
                             row.name.empty() ? "(no name yet)" : row.name);
-        Json entry = {{"index", row.index},
-                      {"x", area.x},
-                      {"y", area.y},
-                      {"width", area.width},
-                      {"height", area.height},
-                      {"cursor", area.cursor},
-                      {"cursor_name", CursorName(area.cursor)},
-                      {"flags", area.mouse_flags},
-                      {"repeats", area.mouse_flags == kMouseStep},
-                      {"click_at", row.click_at ? Json{{"x", row.click_at->first}, {"y", row.click_at->second}} : Json(nullptr)},
-                      {"handler", row.handler.empty() ? Json(nullptr) : Json(row.handler)},
-                      {"event", row.handler.empty() && area.event != 0 ? Json(area.event) : Json(nullptr)},
-                      {"event_name", row.event_name.empty() ? Json(nullptr) : Json(row.event_name)},
-                      {"name", row.name.empty() ? Json(nullptr) : Json(row.name)}};
+        Json entry = {
+            {"index", row.index},
+            {"x", area.x},
+            {"y", area.y},
+            {"width", area.width},
+            {"height", area.height},
+            {"cursor", area.cursor},
+            {"cursor_name", CursorName(area.cursor)},
+            {"flags", area.mouse_flags},
+            {"repeats", area.mouse_flags == kMouseStep},
+            {"click_at", row.click_at ? Json{{"x", row.click_at->first}, {"y", row.click_at->second}} : Json(nullptr)},
+            {"handler", row.handler.empty() ? Json(nullptr) : Json(row.handler)},
+            {"event", row.handler.empty() && area.event != 0 ? Json(area.event) : Json(nullptr)},
+            {"event_name", row.event_name.empty() ? Json(nullptr) : Json(row.event_name)},
+            {"name", row.name.empty() ? Json(nullptr) : Json(row.name)}};
         list.push_back(std::move(entry));
     }
-    text += "Cursor: increase and decrease mark stepping areas, push buttons and switches. Flags 0x20200000: the area repeats while "
-            "the button is held.\n";
+    text +=
+        "Cursor: increase and decrease mark stepping areas, push buttons and switches. Flags 0x20200000: the area "
+        "repeats while "
+        "the button is held.\n";
     return format == TableFormat::kJson ? Json{{"gauge", gauge}, {"areas", list}}.dump(2) + "\n" : text;
 }
 

@@ -17,8 +17,8 @@ enum class TableFormat { kText, kJson };
 struct AreaRow {
     int index = 0;  // 1-based, list order
     const MouseArea* area = nullptr;
-    std::string name;     // the catalogue's name, empty while it has none
-    std::string handler;  // the handler's function name, empty when the area names an event
+    std::string name;        // the catalogue's name, empty while it has none
+    std::string handler;     // the handler's function name, empty when the area names an event
     std::string event_name;  // what the simulated aircraft calls the area's event, if it knows it
     // A point in gauge pixels that a click reaches this area at: the box's centre unless an earlier
     // area covers it; nothing when earlier areas cover the whole box.

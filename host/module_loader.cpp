@@ -74,20 +74,22 @@ void* MapPrivateCopy(const std::string& path, const std::vector<unsigned char>& 
     std::string pattern = TemporaryDirectory() + "/torvik-module-XXXXXX.so";
     copy_fd = mkstemps(pattern.data(), 3);
     if (copy_fd < 0) {
-        throw HostError(fmt::format("{}: cannot create a private copy of the module in {}: {}", path, TemporaryDirectory(),
-                                    std::strerror(errno)));
+        throw HostError(fmt::format("{}: cannot create a private copy of the module in {}: {}", path,
+                                    TemporaryDirectory(), std::strerror(errno)));
     }
     const bool written = WriteAll(copy_fd, bytes);
     const int error = errno;
     void* handle = written ? dlopen(pattern.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     unlink(pattern.c_str());
-    if (!written) throw HostError(fmt::format("{}: cannot write the module's copy {}: {}", path, pattern, std::strerror(error)));
+    if (!written)
+        throw HostError(fmt::format("{}: cannot write the module's copy {}: {}", path, pattern, std::strerror(error)));
     return handle;
 }
 
 std::string Demangled(const std::string& mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                                 std::free);
     std::string name = status == 0 && plain ? plain.get() : mangled;
     // The rule's name is what a reader wants: no namespace of the file's own, no parameter list.
     for (const std::string anonymous = "(anonymous namespace)::";;) {
@@ -95,7 +97,8 @@ std::string Demangled(const std::string& mangled) {
         if (at == std::string::npos) break;
         name.erase(at, anonymous.size());
     }
-    if (const size_t parameters = name.find('('); parameters != std::string::npos && parameters > 0) name.erase(parameters);
+    if (const size_t parameters = name.find('('); parameters != std::string::npos && parameters > 0)
+        name.erase(parameters);
     return name;
 }
 }  // namespace
@@ -152,7 +155,8 @@ std::string LoadedModule::FunctionName(const void* code) const {
     if (dladdr(linkage_, &module) == 0 || dladdr(code, &found) == 0 || found.dli_fbase != module.dli_fbase) {
         return fmt::format("code at {} outside the module", code);
     }
-    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(code) - reinterpret_cast<uintptr_t>(module.dli_fbase));
+    const auto address =
+        static_cast<uint64_t>(reinterpret_cast<uintptr_t>(code) - reinterpret_cast<uintptr_t>(module.dli_fbase));
     if (const auto name = FunctionAt(file_, address)) return Demangled(*name);
     return fmt::format("code at +{:#x}", address);
 }

@@ -59,7 +59,8 @@ std::string TimelineJsonLines(const Timeline& timeline) {
         line["values"] = std::move(values);
         if (!columns.empty()) {
             Json watch = Json::object();
-            for (size_t i = 0; i < columns.size(); ++i) watch[columns[i]] = i < entry.watched.size() ? Number(entry.watched[i]) : Json(nullptr);
+            for (size_t i = 0; i < columns.size(); ++i)
+                watch[columns[i]] = i < entry.watched.size() ? Number(entry.watched[i]) : Json(nullptr);
             line["watch"] = std::move(watch);
         }
         // Texts the module wrote may hold any byte: replace what is not UTF-8 rather than fail.

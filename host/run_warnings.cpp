@@ -39,30 +39,35 @@ std::vector<std::string> UnusedScenarioInputs(const Scenario& scenario, const st
     };
     for (const auto& [id, value] : scenario.variables) {
         const auto place = scenario.variable_places.find(id);
-        add(Target{false, id, {}}, place != scenario.variable_places.end() ? place->second : SourcePlace{scenario.source, 0});
+        add(Target{false, id, {}},
+            place != scenario.variable_places.end() ? place->second : SourcePlace{scenario.source, 0});
     }
     for (const auto& [text, value] : scenario.expressions) {
         const auto place = scenario.expression_places.find(text);
-        add(Target{true, 0, text}, place != scenario.expression_places.end() ? place->second : SourcePlace{scenario.source, 0});
+        add(Target{true, 0, text},
+            place != scenario.expression_places.end() ? place->second : SourcePlace{scenario.source, 0});
     }
     for (const Action& action : scenario.actions) {
         if (action.kind == ActionKind::kSet || action.kind == ActionKind::kRamp) add(action.target, action.place);
     }
-    std::stable_sort(given.begin(), given.end(), [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+    std::stable_sort(given.begin(), given.end(),
+                     [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
 
     const std::vector<std::string> expressions(evaluated_expressions.begin(), evaluated_expressions.end());
     std::vector<std::string> warnings;
     for (const auto& [target, place] : given) {
         if (target.is_expression) {
             if (evaluated_expressions.count(target.expression) != 0) continue;
-            warnings.push_back(fmt::format("{}: the scenario sets the expression \"{}\", which the module never evaluated{}",
-                                           place.Describe(), target.expression, DidYouMean(target.expression, expressions)));
+            warnings.push_back(
+                fmt::format("{}: the scenario sets the expression \"{}\", which the module never evaluated{}",
+                            place.Describe(), target.expression, DidYouMean(target.expression, expressions)));
         } else {
             if (read_variables.count(target.variable) != 0) continue;
             const std::vector<std::string> candidates = VariableCandidates(target.variable, read_variables);
             const auto nearest = Nearest(Hex(target.variable), candidates);
-            warnings.push_back(fmt::format("{}: the scenario sets variable {}, which the module never looked up{}", place.Describe(),
-                                           Hex(target.variable), nearest ? fmt::format("; did you mean {}?", *nearest) : ""));
+            warnings.push_back(fmt::format("{}: the scenario sets variable {}, which the module never looked up{}",
+                                           place.Describe(), Hex(target.variable),
+                                           nearest ? fmt::format("; did you mean {}?", *nearest) : ""));
         }
     }
     return warnings;

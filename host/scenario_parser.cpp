@@ -143,7 +143,8 @@ public:
     // A variable id: a TOML integer (0x2ee or 750) or a text holding one ("0x2ee", "750").
     uint32_t VariableId(std::string_view text, const toml::source_region& where, const std::string& field) const {
         const auto value = ParseId(text);
-        if (!value) Fail(where, field, fmt::format("\"{}\" is not a variable id; expected hex (0x2ee) or decimal (750)", text));
+        if (!value)
+            Fail(where, field, fmt::format("\"{}\" is not a variable id; expected hex (0x2ee) or decimal (750)", text));
         return CheckedId(*value, where, field);
     }
 
@@ -210,7 +211,8 @@ WatchTarget ReadWatch(const Reader& reader, const toml::node& item) {
         return target;
     }
     if (auto text = item.as_string()) {
-        if (std::string problem = WatchFromText(text->get(), target); !problem.empty()) reader.Fail(item.source(), "watch", problem);
+        if (std::string problem = WatchFromText(text->get(), target); !problem.empty())
+            reader.Fail(item.source(), "watch", problem);
         return target;
     }
     const toml::table* entry = item.as_table();
@@ -220,28 +222,33 @@ WatchTarget ReadWatch(const Reader& reader, const toml::node& item) {
                     "{ variable = 0x41, name = \"...\", scale = ... }");
     }
     reader.OnlyFields(*entry, {"variable", "expression", "word", "name", "scale"}, "in a watch entry");
-    const int given = (entry->get("variable") != nullptr) + (entry->get("expression") != nullptr) + (entry->get("word") != nullptr);
+    const int given =
+        (entry->get("variable") != nullptr) + (entry->get("expression") != nullptr) + (entry->get("word") != nullptr);
     if (given != 1) reader.Fail(item.source(), "watch", "a watch entry names one 'variable', 'expression' or 'word'");
     if (const toml::node* variable = entry->get("variable")) {
         target.variable = reader.VariableId(*variable, "variable");
         target.label = fmt::format("{:#x}", target.variable);
     } else if (const toml::node* expression = entry->get("expression")) {
         target.kind = WatchTarget::Kind::kExpression;
-        target.text = reader.Text(*expression, "expression", "the expression's text, such as \"(A:AUTOPILOT MAX BANK,degrees)\"");
+        target.text =
+            reader.Text(*expression, "expression", "the expression's text, such as \"(A:AUTOPILOT MAX BANK,degrees)\"");
         if (target.text.empty()) reader.Fail(expression->source(), "expression", "the text is empty");
         target.label = target.text;
     } else {
         const toml::node& word = *entry->get("word");
         const std::string name = reader.Text(word, "word", "a shared panel word such as \"radio_altitude\"");
-        if (std::string problem = WatchFromText(name, target); !problem.empty() || target.kind != WatchTarget::Kind::kPanelWord) {
-            reader.Fail(word.source(), "word", problem.empty() ? fmt::format("\"{}\" is no shared panel word", name) : problem);
+        if (std::string problem = WatchFromText(name, target);
+            !problem.empty() || target.kind != WatchTarget::Kind::kPanelWord) {
+            reader.Fail(word.source(), "word",
+                        problem.empty() ? fmt::format("\"{}\" is no shared panel word", name) : problem);
         }
     }
     if (const toml::node* name = entry->get("name")) {
         target.label = reader.Text(*name, "name", "the column's name");
         if (target.label.empty()) reader.Fail(name->source(), "name", "the name is empty");
     }
-    if (const toml::node* scale = entry->get("scale")) target.scale = reader.Number(*scale, "scale", "a number to multiply by");
+    if (const toml::node* scale = entry->get("scale"))
+        target.scale = reader.Number(*scale, "scale", "a number to multiply by");
     return target;
 }
 
@@ -291,14 +298,16 @@ Scenario Read(const toml::table& document, const Reader& reader) {
 
     if (const toml::node* watch = document.get("watch")) {
         const toml::array* list = watch->as_array();
-        if (list == nullptr) reader.Fail(watch->source(), "watch", "expected a list of values to watch, such as [0x4a, \"radio_altitude\"]");
+        if (list == nullptr)
+            reader.Fail(watch->source(), "watch",
+                        "expected a list of values to watch, such as [0x4a, \"radio_altitude\"]");
         for (const toml::node& item : *list) {
             WatchTarget target = ReadWatch(reader, item);
             for (const WatchTarget& earlier : scenario.watch) {
                 if (earlier.label == target.label) {
                     reader.Fail(item.source(), "watch",
-                                fmt::format("\"{}\" is already watched (line {}); give one of them a 'name'", target.label,
-                                            earlier.place.line));
+                                fmt::format("\"{}\" is already watched (line {}); give one of them a 'name'",
+                                            target.label, earlier.place.line));
                 }
             }
             scenario.watch.push_back(std::move(target));
@@ -335,7 +344,8 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         }
         for (auto&& [key, value] : *table) {
             scenario.expressions[std::string(key.str())] = reader.Number(value, std::string(key.str()), "a number");
-            scenario.expression_places[std::string(key.str())] = {reader.File(), static_cast<int>(key.source().begin.line)};
+            scenario.expression_places[std::string(key.str())] = {reader.File(),
+                                                                  static_cast<int>(key.source().begin.line)};
         }
     }
 
@@ -416,14 +426,16 @@ Scenario ParseScenarioText(std::string_view text, const std::string& display_nam
 WatchTarget ParseWatchText(const std::string& text, const std::string& where) {
     WatchTarget target;
     target.place = {where, 0};
-    if (std::string problem = WatchFromText(text, target); !problem.empty()) throw HostError(fmt::format("{}: {}", where, problem));
+    if (std::string problem = WatchFromText(text, target); !problem.empty())
+        throw HostError(fmt::format("{}: {}", where, problem));
     return target;
 }
 
 void AddWatch(Scenario& scenario, WatchTarget target, const std::string& where) {
     for (const WatchTarget& earlier : scenario.watch) {
         if (earlier.label == target.label) {
-            throw HostError(fmt::format("{}: \"{}\" is already watched ({})", where, target.label, earlier.place.Describe()));
+            throw HostError(
+                fmt::format("{}: \"{}\" is already watched ({})", where, target.label, earlier.place.Describe()));
         }
     }
     scenario.watch.push_back(std::move(target));
@@ -432,8 +444,8 @@ void AddWatch(Scenario& scenario, WatchTarget target, const std::string& where) 
 Scenario ParseScenarioFile(const std::string& path, const std::string& display_name) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        throw HostError(fmt::format("{}: is a directory, not a scenario file (give a .toml file or a built-in scenario's name)",
-                                    display_name));
+        throw HostError(fmt::format(
+            "{}: is a directory, not a scenario file (give a .toml file or a built-in scenario's name)", display_name));
     }
     if (!std::filesystem::is_regular_file(path, error)) {
         throw HostError(fmt::format("{}: no such scenario file (and no built-in scenario of that name)", display_name));

@@ -58,8 +58,8 @@ public:
             if (action.kind != ActionKind::kClick) continue;
             if (std::find(gauges.begin(), gauges.end(), action.gauge) == gauges.end()) {
                 throw HostError(fmt::format("{}: field 'gauge': the module has no gauge \"{}\"{} (its gauges: {})",
-                                            action.place.Describe(), action.gauge, DidYouMean(action.gauge, gauges, true),
-                                            Joined(gauges)));
+                                            action.place.Describe(), action.gauge,
+                                            DidYouMean(action.gauge, gauges, true), Joined(gauges)));
             }
         }
         if (options_.no_window) {
@@ -76,14 +76,15 @@ public:
         timeline.SetWatchColumns(columns);
         timeline
             .Add(0, "scenario",
-                 fmt::format("{}{}{} ({}), {} s at {} frames per second", scenario_.name.empty() ? "scenario" : scenario_.name,
+                 fmt::format("{}{}{} ({}), {} s at {} frames per second",
+                             scenario_.name.empty() ? "scenario" : scenario_.name,
                              scenario_.description.empty() ? "" : ": ", scenario_.description, scenario_.source,
                              FormatNumber(scenario_.duration_s), kFramesPerSecond))
             .With("name", scenario_.name)
             .With("source", scenario_.source)
             .With("duration", scenario_.duration_s);
-        TimelineEntry& module =
-            timeline.Add(0, "module", fmt::format("{}: {} gauges ({})", session_.Module().Path(), gauges.size(), Joined(gauges)));
+        TimelineEntry& module = timeline.Add(
+            0, "module", fmt::format("{}: {} gauges ({})", session_.Module().Path(), gauges.size(), Joined(gauges)));
         module.With("path", session_.Module().Path()).With("gauges", static_cast<double>(gauges.size()));
         if (!session_.Module().BuildId().empty()) module.With("build_id", session_.Module().BuildId());
 
@@ -94,8 +95,10 @@ public:
             .With("loaded", static_cast<double>(report_.sounds_loaded));
         for (const WindowLookup& lookup : simulator.WindowLookups()) {
             timeline
-                .Add(0, "window", fmt::format("the module looked for the window with {} \"{}\": {}", lookup.by_class ? "class" : "title",
-                                              lookup.name, lookup.found ? "found" : "there is none"))
+                .Add(0, "window",
+                     fmt::format("the module looked for the window with {} \"{}\": {}",
+                                 lookup.by_class ? "class" : "title", lookup.name,
+                                 lookup.found ? "found" : "there is none"))
                 .With(lookup.by_class ? "class" : "title", lookup.name)
                 .With("found", lookup.found ? 1.0 : 0.0);
         }
@@ -141,7 +144,9 @@ private:
             switch (action.kind) {
                 case ActionKind::kSet:
                     Apply(simulator, action.target, action.value);
-                    timeline.Add(frame, "scenario", fmt::format("{} = {}", action.target.Describe(), FormatNumber(action.value)))
+                    timeline
+                        .Add(frame, "scenario",
+                             fmt::format("{} = {}", action.target.Describe(), FormatNumber(action.value)))
                         .With("action", std::string("set"))
                         .With("target", TargetText(action.target))
                         .With("value", action.value);
@@ -149,9 +154,10 @@ private:
                 case ActionKind::kRamp:
                     ramps_.push_back(&action);
                     timeline
-                        .Add(frame, "scenario",
-                             fmt::format("{} ramps from {} to {} until {} s", action.target.Describe(), FormatNumber(action.from),
-                                         FormatNumber(action.to), FormatNumber(action.end_s)))
+                        .Add(
+                            frame, "scenario",
+                            fmt::format("{} ramps from {} to {} until {} s", action.target.Describe(),
+                                        FormatNumber(action.from), FormatNumber(action.to), FormatNumber(action.end_s)))
                         .With("action", std::string("ramp"))
                         .With("target", TargetText(action.target))
                         .With("from", action.from)
@@ -160,7 +166,8 @@ private:
                     break;
                 case ActionKind::kFreeze:
                     simulator.SetFrozen(true);
-                    timeline.Add(frame, "scenario", "the simulation freezes (zulu time stands still)").With("action", std::string("freeze"));
+                    timeline.Add(frame, "scenario", "the simulation freezes (zulu time stands still)")
+                        .With("action", std::string("freeze"));
                     break;
                 case ActionKind::kResume:
                     simulator.SetFrozen(false);
@@ -185,7 +192,9 @@ private:
             for (size_t i = first; i <= last; ++i) changed |= effects[i].before != effects[i].after;
             if (run.rule != nullptr && changed) {
                 const size_t count = last - first + 1;
-                timeline.Add(frame, "sim", count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count))
+                timeline
+                    .Add(frame, "sim",
+                         count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count))
                     .With("target", run.target)
                     .With("from", run.before)
                     .With("to", run.after)
@@ -215,7 +224,8 @@ private:
                 if (simulator.HasExpression(watched.text)) value = simulator.Expression(watched.text);
                 break;
             case WatchTarget::Kind::kPanelWord:
-                if (const PanelState* state = simulator.PanelStateView()) value = FindPanelWord(watched.text)->read(*state);
+                if (const PanelState* state = simulator.PanelStateView())
+                    value = FindPanelWord(watched.text)->read(*state);
                 break;
         }
         return value * watched.scale;
@@ -226,7 +236,8 @@ private:
         std::string handler;
         if (const int index = session_.Runner().AreaAt(action.gauge, action.x, action.y); index != 0) {
             const MouseArea* area = session_.Runner().ChildAreas(action.gauge)[static_cast<size_t>(index - 1)];
-            if (area->handler != nullptr) handler = session_.Module().FunctionName(reinterpret_cast<const void*>(area->handler));
+            if (area->handler != nullptr)
+                handler = session_.Module().FunctionName(reinterpret_cast<const void*>(area->handler));
         }
         const ClickResult result = session_.Click(action.gauge, action.x, action.y);
         const std::string where = fmt::format("{} ({}, {})", action.gauge, action.x, action.y);
@@ -251,7 +262,8 @@ private:
         entry.gauge = action.gauge;
         if (result.area != 0) entry.AboutArea(action.gauge, result.area);
         entry.With("x", static_cast<double>(action.x)).With("y", static_cast<double>(action.y)).With("result", outcome);
-        if (result.had_handler) entry.With("handler", handler).With("returned", static_cast<double>(result.handler_result));
+        if (result.had_handler)
+            entry.With("handler", handler).With("returned", static_cast<double>(result.handler_result));
         if (result.event != 0) entry.With("event", static_cast<double>(result.event));
         ReportNews(frame);
     }
@@ -297,7 +309,9 @@ private:
             if (const PanelState* panel = simulator.PanelStateView()) entry.With("radio_altitude", panel->radio_altitude);
         }
         for (const std::string& text : simulator.TakeNewUnknownExpressions()) {
-            timeline.Add(frame, "expr", fmt::format("\"{}\" is not known to this simulator: the module's number is left alone", text))
+            timeline
+                .Add(frame, "expr",
+                     fmt::format("\"{}\" is not known to this simulator: the module's number is left alone", text))
                 .With("expression", text);
         }
         for (const std::string& fault : session_.Runner().TakeNewFaults()) timeline.Add(frame, "FAULT", fault);

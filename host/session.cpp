@@ -32,7 +32,8 @@ std::string AbsolutePath(const std::string& path) {
 void CheckModulePath(const std::string& path, const std::string& display_name) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        throw HostError(fmt::format("{}: is a directory, not a module file (give the path of libtorvik.so)", display_name));
+        throw HostError(
+            fmt::format("{}: is a directory, not a module file (give the path of libtorvik.so)", display_name));
     }
     if (!std::filesystem::exists(path, error)) throw HostError(fmt::format("{}: no module file there", display_name));
 }
@@ -43,9 +44,10 @@ void CheckResourcesPath(const std::string& path, const std::string& display_name
         throw HostError(fmt::format("{}: the resources directory does not exist", display_name));
     }
     if (!std::filesystem::is_directory(path, error)) {
-        throw HostError(fmt::format("{}: is a file, not a directory: --resources takes the directory the module runs in, "
-                                    "the one that holds gauges/TORVIK/",
-                                    display_name));
+        throw HostError(
+            fmt::format("{}: is a file, not a directory: --resources takes the directory the module runs in, "
+                        "the one that holds gauges/TORVIK/",
+                        display_name));
     }
 }
 

@@ -16,7 +16,8 @@ size_t EditDistance(std::string_view a, std::string_view b) {
         for (size_t j = 1; j <= b.size(); ++j) {
             const size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
             row[j] = std::min({previous[j] + 1, row[j - 1] + 1, substitution});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
         }
         std::swap(before, previous);
         std::swap(previous, row);
@@ -35,7 +36,8 @@ std::optional<std::string> Nearest(std::string_view written, std::span<const std
         }
     }
     if (best == nullptr) return std::nullopt;
-    if (close_only && best_distance > std::max<size_t>(1, std::max(written.size(), best->size()) / 3)) return std::nullopt;
+    if (close_only && best_distance > std::max<size_t>(1, std::max(written.size(), best->size()) / 3))
+        return std::nullopt;
     return *best;
 }
 

@@ -99,8 +99,6 @@ std::string DescribeArea(const std::string& gauge, int area) {
     return name.empty() ? fmt::format("area {}", area) : fmt::format("area {} \"{}\"", area, name);
 }
 
-
-
 std::string DescribeEvent(const SentEvent& event) {
     const EventRule* rule = FindEventRule(event.event);
     const std::string origin = event.origin == EventOrigin::kMouseArea ? "host, for a click on a mouse area" : "module";
@@ -161,19 +159,25 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
             for (size_t i = 0; i < words.size(); ++i) entry.With(words[i].name, now[i]);
         }
         for (const GaugeFrameView& gauge : views) {
-            TimelineEntry& entry = timeline.Add(frame, "picture",
-                                                fmt::format("{}: {} of {} elements drawn", gauge.name, gauge.drawn, gauge.elements.size()));
+            TimelineEntry& entry = timeline.Add(
+                frame, "picture",
+                fmt::format("{}: {} of {} elements drawn", gauge.name, gauge.drawn, gauge.elements.size()));
             entry.gauge = gauge.name;
-            entry.With("drawn", static_cast<double>(gauge.drawn)).With("elements", static_cast<double>(gauge.elements.size()));
+            entry.With("drawn", static_cast<double>(gauge.drawn))
+                .With("elements", static_cast<double>(gauge.elements.size()));
         }
     } else {
         for (size_t i = 0; i < now.size() && i < words_.size(); ++i) {
             if (now[i] == words_[i] || (std::isnan(now[i]) && std::isnan(words_[i]))) continue;
-            const std::string_view from = ValueNameOf(words[i].name, words_[i]), to = ValueNameOf(words[i].name, now[i]);
-            const std::string meaning = from.empty() && to.empty() ? std::string()
-                                        : fmt::format(" ({} -> {})", from.empty() ? "?" : from, to.empty() ? "?" : to);
+            const std::string_view from = ValueNameOf(words[i].name, words_[i]),
+                                   to = ValueNameOf(words[i].name, now[i]);
+            const std::string meaning =
+                from.empty() && to.empty()
+                    ? std::string()
+                    : fmt::format(" ({} -> {})", from.empty() ? "?" : from, to.empty() ? "?" : to);
             TimelineEntry& entry = timeline.Add(
-                frame, "panel", fmt::format("{} {} -> {}{}", words[i].name, FormatNumber(words_[i]), FormatNumber(now[i]), meaning));
+                frame, "panel",
+                fmt::format("{} {} -> {}{}", words[i].name, FormatNumber(words_[i]), FormatNumber(now[i]), meaning));
             entry.With("word", std::string(words[i].name)).With("from", words_[i]).With("to", now[i]);
             if (!from.empty()) entry.With("from_name", std::string(from));
             if (!to.empty()) entry.With("to_name", std::string(to));
@@ -185,9 +189,10 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
                 const std::string name = DescribeElement(views[g].name, is);
                 if (was.drawn != is.drawn) {
                     const std::string showing = is.drawn ? Showing(is) : std::string();
-                    TimelineEntry& entry = timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
-                                                        fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
-                                                                    showing.empty() ? "" : ", showing " + showing));
+                    TimelineEntry& entry =
+                        timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
+                                     fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
+                                                 showing.empty() ? "" : ", showing " + showing));
                     entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
                     if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
                     if (is.drawn && is.kind == kElementString) entry.With("text", is.text);

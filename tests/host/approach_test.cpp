@@ -83,25 +83,27 @@ TEST_F(Approach, TheAutopilotStaysEngagedToTheRolloutAndDisconnectsBelow80Knots)
 
 TEST_F(Approach, TheTimelineTellsTheStory) {
     std::string text = report->timeline.Render();
-    for (const char* line : {"AP (900, 188): area 14 \"AP APP button\": its handler returned 1",
-                             "0x1010e value 1 from the module: APP on",
-                             "autoland_stage 8 -> 9", "0x1002c value 0 from the module: autopilot on/off",
-                             "autopilot_disconnect_alert 0 -> 1", "TK_ATWARN.wav at volume 100"}) {
+    for (const char* line :
+         {"AP (900, 188): area 14 \"AP APP button\": its handler returned 1", "0x1010e value 1 from the module: APP on",
+          "autoland_stage 8 -> 9", "0x1002c value 0 from the module: autopilot on/off",
+          "autopilot_disconnect_alert 0 -> 1", "TK_ATWARN.wav at volume 100"}) {
         EXPECT_THAT(text, HasSubstr(line));
     }
     EXPECT_TRUE(report->faults.empty());
 }
 
 TEST_F(Approach, TheTimelineNamesEveryAutolandStage) {
-    const char* const names[] = {"armed",          "approach speed set", "below 1100 ft",     "below 300 ft", "below 110 ft",
-                                 "first flare trim", "second flare trim", "third flare trim", "rollout",      "autopilot off"};
+    const char* const names[] = {"armed",        "approach speed set", "below 1100 ft",     "below 300 ft",
+                                 "below 110 ft", "first flare trim",   "second flare trim", "third flare trim",
+                                 "rollout",      "autopilot off"};
     std::vector<std::string> changes;
     for (const TimelineEntry& entry : report->timeline.OfCategory("panel")) {
         if (entry.text.rfind("autoland_stage ", 0) == 0) changes.push_back(entry.text);
     }
     ASSERT_EQ(changes.size(), 9u);
     for (size_t stage = 1; stage < 10; ++stage) {
-        EXPECT_EQ(changes[stage - 1], fmt::format("autoland_stage {} -> {} ({} -> {})", stage - 1, stage, names[stage - 1], names[stage]));
+        EXPECT_EQ(changes[stage - 1],
+                  fmt::format("autoland_stage {} -> {} ({} -> {})", stage - 1, stage, names[stage - 1], names[stage]));
     }
 }
 

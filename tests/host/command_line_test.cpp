@@ -63,9 +63,8 @@ TEST_F(CommandLine, RunWithoutAScenarioPrintsTheBuiltInNight) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     for (const char* line : {"alert sounds loaded", "time_of_day 1 -> 2", "backlight_on 0 -> 1",
                              "AP #3 \"AP glowing labels\" (icon 5968) appears", "night_artwork 0 -> 1",
-                             "AP #2 \"AP flood light\" (icon 5680) appears",
-                             "the simulation freezes", "alerts_enabled 1 -> 0", "the simulation resumes",
-                             "alerts_enabled 0 -> 1"}) {
+                             "AP #2 \"AP flood light\" (icon 5680) appears", "the simulation freezes",
+                             "alerts_enabled 1 -> 0", "the simulation resumes", "alerts_enabled 0 -> 1"}) {
         EXPECT_THAT(outcome.out, HasSubstr(line));
     }
     EXPECT_THAT(outcome.out, ::testing::ContainsRegex("[0-9]+ alert sounds loaded"));

@@ -208,9 +208,10 @@ TEST_F(GaugeTables, GaugesListsTheSeventeenWithTheirWidthsInLinkageOrder) {
         const char* name;
         uint32_t width;
     };
-    const Expected expected[] = {{"AP", 1024},    {"ABK", 119},   {"EICAS", 396}, {"GS", 313},   {"PFD", 307},  {"GEAR", 45},
-                                 {"OH", 736},     {"MC", 42},     {"EICAS2", 396}, {"MOH", 370}, {"THR", 640},  {"RADIO", 580},
-                                 {"BALT", 79},    {"BASI", 79},   {"MFDC", 205},  {"GNDP", 81},  {"GNDP2", 44}};
+    const Expected expected[] = {{"AP", 1024}, {"ABK", 119},   {"EICAS", 396}, {"GS", 313},     {"PFD", 307},
+                                 {"GEAR", 45}, {"OH", 736},    {"MC", 42},     {"EICAS2", 396}, {"MOH", 370},
+                                 {"THR", 640}, {"RADIO", 580}, {"BALT", 79},   {"BASI", 79},    {"MFDC", 205},
+                                 {"GNDP", 81}, {"GNDP2", 44}};
     const Json gauges = JsonOf("gauges --format json");
     ASSERT_EQ(gauges.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -231,9 +232,11 @@ TEST_F(GaugeTables, GaugesListsTheSeventeenWithTheirWidthsInLinkageOrder) {
 TEST_F(GaugeTables, TheTextTableOfAreasReadsAsAScenarioNeedsIt) {
     const testing::Outcome text = Run("areas AP");
     EXPECT_EQ(text.status, 0);
-    EXPECT_THAT(text.out, ::testing::ContainsRegex("  5 +458 +108 +41 +40  push +0x20000000  \\(478, 128\\) +runs the handler "
-                                                   "HdgSelPushClick +AP HDG SEL \\(heading knob push\\)"));
-    EXPECT_THAT(text.out, ::testing::ContainsRegex(" 15 +9 +121 +67 +76  push +0x20000000  \\(42, 159\\) +sends event 0x102f0"));
+    EXPECT_THAT(text.out,
+                ::testing::ContainsRegex("  5 +458 +108 +41 +40  push +0x20000000  \\(478, 128\\) +runs the handler "
+                                         "HdgSelPushClick +AP HDG SEL \\(heading knob push\\)"));
+    EXPECT_THAT(text.out,
+                ::testing::ContainsRegex(" 15 +9 +121 +67 +76  push +0x20000000  \\(42, 159\\) +sends event 0x102f0"));
 }
 
 TEST_F(GaugeTables, AGaugeTheModuleLacksIsNamedWithTheNearest) {

@@ -42,8 +42,8 @@ protected:
     // TMPDIR set to a directory of its own that nothing else writes to.
     Outcome Run(const std::string& arguments) const {
         const std::string out = directory_ + "/.out", err = directory_ + "/.err";
-        const std::string command = "cd '" + directory_ + "' && TMPDIR='" + TemporaryDirectory() + "' '" TORVIK_HOST_PATH "' " +
-                                    arguments + " >'" + out + "' 2>'" + err + "'";
+        const std::string command = "cd '" + directory_ + "' && TMPDIR='" + TemporaryDirectory() +
+                                    "' '" TORVIK_HOST_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
         const int raw = std::system(command.c_str());
         Outcome outcome;
         // The shell reports a signal that ended the host as 128 + the signal's number.

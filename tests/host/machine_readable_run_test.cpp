@@ -61,7 +61,8 @@ TEST_F(MachineReadableRun, TheJsonLinesAndTheCsvHoldWhatTheTextTimelineShows) {
     // The approach watches four values: the first text line names their columns.
     const std::vector<std::string> columns = {"altitude ft", "radio alt ft", "airspeed kt", "V/S ft/min"};
     ASSERT_FALSE(text.empty());
-    EXPECT_THAT(text[0], ::testing::MatchesRegex(" +time +frame +altitude ft radio alt ft airspeed kt V/S ft/min  category what"));
+    EXPECT_THAT(text[0], ::testing::MatchesRegex(
+                             " +time +frame +altitude ft radio alt ft airspeed kt V/S ft/min  category what"));
     ASSERT_EQ(json.size() + 1, text.size());
 
     // time, frame, the four watched values, the category, the text.
@@ -69,7 +70,8 @@ TEST_F(MachineReadableRun, TheJsonLinesAndTheCsvHoldWhatTheTextTimelineShows) {
     for (size_t i = 0; i < json.size(); ++i) {
         SCOPED_TRACE(text[i + 1]);
         const Json entry = Json::parse(json[i]);
-        for (const char* key : {"frame", "time", "kind", "text", "gauge", "element", "area", "name", "values", "watch"}) {
+        for (const char* key :
+             {"frame", "time", "kind", "text", "gauge", "element", "area", "name", "values", "watch"}) {
             EXPECT_TRUE(entry.contains(key)) << key;
         }
         std::smatch parts;
@@ -86,7 +88,8 @@ TEST_F(MachineReadableRun, TheJsonLinesAndTheCsvHoldWhatTheTextTimelineShows) {
 
     // One CSV row per frame, from frame 0 to the one at 215 s, each watched value as the JSON has it.
     ASSERT_FALSE(csv.empty());
-    EXPECT_EQ(CsvFields(csv[0]), (std::vector<std::string>{"time_s", "frame", "altitude ft", "radio alt ft", "airspeed kt", "V/S ft/min"}));
+    EXPECT_EQ(CsvFields(csv[0]), (std::vector<std::string>{"time_s", "frame", "altitude ft", "radio alt ft",
+                                                           "airspeed kt", "V/S ft/min"}));
     ASSERT_EQ(csv.size(), 1 + FrameAt(215) + 1);
     for (size_t frame = 0; frame + 1 < csv.size(); ++frame) {
         const std::vector<std::string> fields = CsvFields(csv[frame + 1]);
@@ -97,7 +100,8 @@ TEST_F(MachineReadableRun, TheJsonLinesAndTheCsvHoldWhatTheTextTimelineShows) {
     for (const std::string& line : json) {
         const Json entry = Json::parse(line);
         const std::vector<std::string> row = CsvFields(csv[entry["frame"].get<size_t>() + 1]);
-        for (size_t c = 0; c < columns.size(); ++c) EXPECT_EQ(std::stod(row[2 + c]), entry["watch"][columns[c]].get<double>());
+        for (size_t c = 0; c < columns.size(); ++c)
+            EXPECT_EQ(std::stod(row[2 + c]), entry["watch"][columns[c]].get<double>());
     }
 
     // On the glide slope the aircraft sinks 746.86 m in 150 s: 0x41 = -1274.64 (1/256 m/s), 980 ft/min.
@@ -127,7 +131,8 @@ TEST_F(MachineReadableRun, EntriesNameTheirGaugeElementOrAreaAndCarryTheirValues
             EXPECT_EQ(entry["values"]["result"], "handler");
             EXPECT_EQ(entry["values"]["handler"], "AppPushClick");
         }
-        if (entry["kind"] == "panel" && entry["values"].value("word", "") == "autoland_stage" && entry["values"]["to"] == 5) {
+        if (entry["kind"] == "panel" && entry["values"].value("word", "") == "autoland_stage" &&
+            entry["values"]["to"] == 5) {
             stage_five = true;
             EXPECT_EQ(entry["values"]["from"], 4);
             EXPECT_EQ(entry["values"]["from_name"], "below 110 ft");
@@ -169,11 +174,13 @@ value = 1
 )toml");
     const testing::Outcome outcome = Run("run slips.toml");
     EXPECT_EQ(outcome.status, 0) << "warnings leave the exit status alone";
-    EXPECT_THAT(outcome.err, HasSubstr("torvik-host: warning: slips.toml:5: the scenario sets variable 0x4b, which the module never "
-                                       "looked up; did you mean 0x4a?"));
-    EXPECT_THAT(outcome.err, HasSubstr("torvik-host: warning: slips.toml:8: the scenario sets the expression "
-                                       "\"(A:AUTOPILOT MAX BANK, degrees)\", which the module never evaluated; did you mean "
-                                       "\"(A:AUTOPILOT MAX BANK,degrees)\"?"));
+    EXPECT_THAT(outcome.err,
+                HasSubstr("torvik-host: warning: slips.toml:5: the scenario sets variable 0x4b, which the module never "
+                          "looked up; did you mean 0x4a?"));
+    EXPECT_THAT(outcome.err,
+                HasSubstr("torvik-host: warning: slips.toml:8: the scenario sets the expression "
+                          "\"(A:AUTOPILOT MAX BANK, degrees)\", which the module never evaluated; did you mean "
+                          "\"(A:AUTOPILOT MAX BANK,degrees)\"?"));
     // 0x2ee and 0x2f2 are the lighting and alert power the module reads: no warning.
     EXPECT_THAT(outcome.err, ::testing::Not(HasSubstr("0x2ee")));
     EXPECT_THAT(outcome.err, ::testing::Not(HasSubstr("0x2f2")));

@@ -49,7 +49,8 @@ TEST_F(SafeLoading, TruncatedCopiesAtManyLengthsAreRefusedByNameAndLeaveNothingB
         EXPECT_FALSE(outcome.signalled);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.err, HasSubstr("torvik-host: " + cut + ": not a loadable module: "));
-        EXPECT_THAT(outcome.err, ::testing::AnyOf(HasSubstr("truncated"), HasSubstr("empty"), HasSubstr("ELF signature")));
+        EXPECT_THAT(outcome.err,
+                    ::testing::AnyOf(HasSubstr("truncated"), HasSubstr("empty"), HasSubstr("ELF signature")));
         EXPECT_EQ(outcome.out, "");
     }
     EXPECT_TRUE(std::filesystem::is_empty(TemporaryDirectory()));
@@ -60,15 +61,17 @@ TEST_F(SafeLoading, TruncatedCopiesAtManyLengthsAreRefusedByNameAndLeaveNothingB
 class ElfParts {
 public:
     explicit ElfParts(std::string& bytes) : bytes_(bytes) {}
-    ElfW(Ehdr)& Header() { return *reinterpret_cast<ElfW(Ehdr)*>(bytes_.data()); }
-    ElfW(Phdr)& Segment(size_t i) { return *reinterpret_cast<ElfW(Phdr)*>(bytes_.data() + Header().e_phoff + i * sizeof(ElfW(Phdr))); }
-    ElfW(Phdr)* FirstSegment(uint32_t type) {
+    ElfW(Ehdr) & Header() { return *reinterpret_cast<ElfW(Ehdr)*>(bytes_.data()); }
+    ElfW(Phdr) & Segment(size_t i) {
+        return *reinterpret_cast<ElfW(Phdr)*>(bytes_.data() + Header().e_phoff + i * sizeof(ElfW(Phdr)));
+    }
+    ElfW(Phdr) * FirstSegment(uint32_t type) {
         for (size_t i = 0; i < Header().e_phnum; ++i) {
             if (Segment(i).p_type == type) return &Segment(i);
         }
         return nullptr;
     }
-    ElfW(Dyn)* Dynamic(int64_t tag) {
+    ElfW(Dyn) * Dynamic(int64_t tag) {
         const ElfW(Phdr)* dynamic = FirstSegment(PT_DYNAMIC);
         for (size_t at = dynamic->p_offset; at < dynamic->p_offset + dynamic->p_filesz; at += sizeof(ElfW(Dyn))) {
             auto* entry = reinterpret_cast<ElfW(Dyn)*>(bytes_.data() + at);
@@ -99,25 +102,32 @@ TEST_F(SafeLoading, DamagedHeadersAreRefusedBeforeTheLoaderSeesThem) {
         const char* message;
     };
     const Case cases[] = {
-        {"program headers past the end", [](ElfParts& p) { p.Header().e_phoff = 0x7fffff00; }, "the program header table"},
+        {"program headers past the end", [](ElfParts& p) { p.Header().e_phoff = 0x7fffff00; },
+         "the program header table"},
         {"a segment longer than the file", [](ElfParts& p) { p.FirstSegment(PT_LOAD)->p_filesz = 0x7ffffff0; },
          "loadable segment 1"},
-        {"section headers past the end", [](ElfParts& p) { p.Header().e_shoff = 0x7fffff00; }, "the section header table"},
+        {"section headers past the end", [](ElfParts& p) { p.Header().e_shoff = 0x7fffff00; },
+         "the section header table"},
         {"another machine's code", [](ElfParts& p) { p.Header().e_machine = EM_AARCH64; }, "built for AArch64"},
-        {"an executable", [](ElfParts& p) { p.Header().e_type = ET_EXEC; }, "an executable program, not a shared object"},
+        {"an executable", [](ElfParts& p) { p.Header().e_type = ET_EXEC; },
+         "an executable program, not a shared object"},
         {"an object file", [](ElfParts& p) { p.Header().e_type = ET_REL; }, "an object file"},
         {"the other word size",
-         [](ElfParts& p) { p.Header().e_ident[EI_CLASS] = sizeof(void*) == 8 ? ELFCLASS32 : ELFCLASS64; }, "-bit module; this torvik-host is"},
+         [](ElfParts& p) { p.Header().e_ident[EI_CLASS] = sizeof(void*) == 8 ? ELFCLASS32 : ELFCLASS64; },
+         "-bit module; this torvik-host is"},
         {"no dynamic table", [](ElfParts& p) { p.FirstSegment(PT_DYNAMIC)->p_type = PT_NULL; }, "no dynamic table"},
-        {"a string table nowhere", [](ElfParts& p) { p.Dynamic(DT_STRTAB)->d_un.d_ptr = 0x7ff00000; }, "the dynamic string table"},
+        {"a string table nowhere", [](ElfParts& p) { p.Dynamic(DT_STRTAB)->d_un.d_ptr = 0x7ff00000; },
+         "the dynamic string table"},
         {"a relocation that writes nowhere",
          [](ElfParts& p) {
              ElfW(Dyn)* table = p.Dynamic(sizeof(void*) == 8 ? DT_RELA : DT_REL);
-             auto* first = reinterpret_cast<ElfW(Addr)*>(reinterpret_cast<char*>(&p.Header()) + p.FileOffset(table->d_un.d_ptr));
+             auto* first =
+                 reinterpret_cast<ElfW(Addr)*>(reinterpret_cast<char*>(&p.Header()) + p.FileOffset(table->d_un.d_ptr));
              *first = 0x7ff00000;  // r_offset comes first in both relocation records
          },
          "a relocation in the relocation table writes to address 0x7ff00000"},
-        {"a text file", [](ElfParts& p) { std::memcpy(p.Header().e_ident, "# CM", 4); }, "does not start with the ELF signature"},
+        {"a text file", [](ElfParts& p) { std::memcpy(p.Header().e_ident, "# CM", 4); },
+         "does not start with the ELF signature"},
     };
     const std::string module = Module();
     for (const Case& c : cases) {
@@ -149,11 +159,13 @@ TEST_F(SafeLoading, PathsOfTheWrongKindGetTheirOwnMessage) {
         {"a file as the resources", "run --resources notes.txt",
          "notes.txt: is a file, not a directory: --resources takes the directory the module runs in"},
         {"a directory as the module", "run --module scenarios", "scenarios: is a directory, not a module file"},
-        {"a mistyped built-in", "run nigth", "nigth: no such scenario file, and no built-in scenario of that name; did you mean \"night\"?"},
+        {"a mistyped built-in", "run nigth",
+         "nigth: no such scenario file, and no built-in scenario of that name; did you mean \"night\"?"},
         {"a mistyped command", "rn approach", "\"rn\" is not a command; did you mean \"run\"?"},
         {"another mistyped command", "elemnts AP", "\"elemnts\" is not a command; did you mean \"elements\"?"},
         {"a sound file of a silent run", "run --no-sound --audio run.wav",
-         "--audio run.wav with --no-sound: without a sound device the module plays nothing, so the file would be silent"},
+         "--audio run.wav with --no-sound: without a sound device the module plays nothing, so the file would be "
+         "silent"},
         {"a CSV of nothing", "run scenario.toml --csv run.csv", "--csv run.csv: the scenario watches nothing"},
     };
     Write("scenario.toml", "duration = 1\n");
