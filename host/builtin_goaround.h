@@ -12,6 +12,12 @@ inline constexpr const char* kGoAroundScenario = R"toml(
 name = "goaround"
 description = "an approach that goes around at 45 ft and comes back: the climb re-arms the callouts"
 duration = 145
+watch = [
+    { word = "radio_altitude", name = "radio alt ft" },
+    { variable = 0x41, name = "V/S ft/min", scale = 0.76884375 },   # 0x41 is in 1/256 m/s
+    { variable = 0x3d, name = "airspeed kt" },
+    { variable = 0x14b, name = "gear lever" },
+]
 
 [variables]
 0x2ee = 1             # lighting power

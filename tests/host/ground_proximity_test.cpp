@@ -152,7 +152,7 @@ TEST(GroundProximityScenarios, TheTimelineShowsEachSoundWithItsRadioAltitude) {
                                        [&](const TimelineEntry& e) { return e.frame == c.frame && e.text == line; });
         EXPECT_TRUE(shown) << line;
     }
-    EXPECT_THAT(run.report.timeline.Render(), HasSubstr("GEAR (21, 80): area 1: the host sends its event 0x10022"));
+    EXPECT_THAT(run.report.timeline.Render(), HasSubstr("GEAR (21, 80): area 1 \"GEAR lever\": the host sends its event 0x10022"));
 }
 
 TEST(GroundProximityScenarios, AGoAroundReArmsTheCallouts) {
