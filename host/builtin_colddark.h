@@ -12,6 +12,12 @@ inline constexpr const char* kColdDarkScenario = R"toml(
 name = "colddark"
 description = "from cold and dark through battery, external power, APU, hydraulics and both engine starts to the signs and the exterior lights"
 duration = 80
+watch = [
+    { expression = "(A:APU PCT RPM, percent)", name = "APU %" },
+    { variable = 0x271, name = "N2 left %" },
+    { variable = 0x284, name = "N2 right %" },
+    { variable = 0x2dc, name = "hyd L raw" },   # psi x 16384 / 144
+]
 
 [variables]
 0x2ee = 0             # lighting power: none yet

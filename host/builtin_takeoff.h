@@ -13,6 +13,12 @@ inline constexpr const char* kTakeoffScenario = R"toml(
 name = "takeoff"
 description = "a take-off from runway 09 and a VNAV climb to 5000 ft with the flight director, autothrottle and autopilot"
 duration = 170
+watch = [
+    { variable = 0x4a, name = "altitude ft" },
+    { word = "radio_altitude", name = "radio alt ft" },
+    { variable = 0x3d, name = "airspeed kt" },
+    { variable = 0x41, name = "V/S ft/min", scale = 0.76884375 },   # 0x41 is in 1/256 m/s
+]
 
 [variables]
 0x2ee = 1             # lighting power

@@ -25,7 +25,9 @@ std::vector<std::string> VariableCandidates(uint32_t id, const std::set<uint32_t
 }  // namespace
 
 std::vector<std::string> UnusedScenarioInputs(const Scenario& scenario, const std::set<uint32_t>& read_variables,
-                                              const std::set<std::string, std::less<>>& evaluated_expressions) {
+                                              const std::set<std::string, std::less<>>& evaluated_expressions,
+                                              const std::set<uint32_t>& aircraft_variables,
+                                              const std::set<std::string, std::less<>>& aircraft_expressions) {
     // Each variable and expression once, where the scenario first names it.
     std::vector<std::pair<Target, SourcePlace>> given;
     const auto add = [&given](const Target& target, const SourcePlace& place) {
@@ -58,11 +60,12 @@ std::vector<std::string> UnusedScenarioInputs(const Scenario& scenario, const st
     for (const auto& [target, place] : given) {
         if (target.is_expression) {
             if (evaluated_expressions.count(target.expression) != 0) continue;
+            if (aircraft_expressions.count(target.expression) != 0) continue;
             warnings.push_back(
                 fmt::format("{}: the scenario sets the expression \"{}\", which the module never evaluated{}",
                             place.Describe(), target.expression, DidYouMean(target.expression, expressions)));
         } else {
-            if (read_variables.count(target.variable) != 0) continue;
+            if (read_variables.count(target.variable) != 0 || aircraft_variables.count(target.variable) != 0) continue;
             const std::vector<std::string> candidates = VariableCandidates(target.variable, read_variables);
             const auto nearest = Nearest(Hex(target.variable), candidates);
             warnings.push_back(fmt::format("{}: the scenario sets variable {}, which the module never looked up{}",

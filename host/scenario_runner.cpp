@@ -120,9 +120,12 @@ public:
                 .With("file", options_.audio_path);
             if (!report_.samples.empty()) timeline.FillWatched(last_frame, report_.samples.back().values);
         }
+        // What the module read, and what the simulated aircraft read to answer it: a scenario sets the
+        // aircraft's state (an engine's N2 before its start) as much as the panel's inputs.
         std::set<uint32_t> read = simulator.LookedUpVariables();
         read.insert(session_.Runner().SourceVariables().begin(), session_.Runner().SourceVariables().end());
-        report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions());
+        report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions(),
+                                                simulator.AircraftVariables(), simulator.AircraftExpressions());
         report_.events = simulator.Events();
         report_.toggles = simulator.Toggles();
         report_.final_views = session_.Runner().Views();

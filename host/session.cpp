@@ -99,8 +99,10 @@ void Session::BeginFrame() {
 }
 
 std::vector<AppliedEffect> Session::RunFrame() {
+    simulator_.SetAircraftReading(true);
     std::vector<AppliedEffect> applied = ApplyEvents(simulator_.TakeUnappliedEvents(), simulator_);
     StepAircraftSystems(simulator_);
+    simulator_.SetAircraftReading(false);
     runner_->RunFrame();
     ++next_frame_;
     return applied;

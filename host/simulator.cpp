@@ -36,6 +36,7 @@ Simulator::Simulator() : windows_{kDefaultWindow} {
 }
 
 double Simulator::Variable(uint32_t id) const {
+    if (aircraft_reading_) aircraft_variables_.insert(id);
     auto found = variables_.find(id);
     return found != variables_.end() ? found->second : 0.0;
 }
@@ -63,9 +64,13 @@ void Simulator::Fill(ModuleVar& variable) const {
     std::memcpy(&variable.value, field, sizeof field);
 }
 
-bool Simulator::HasExpression(const std::string& text) const { return expressions_.count(text) != 0; }
+bool Simulator::HasExpression(const std::string& text) const {
+    if (aircraft_reading_) aircraft_expressions_.insert(text);
+    return expressions_.count(text) != 0;
+}
 
 double Simulator::Expression(const std::string& text) const {
+    if (aircraft_reading_) aircraft_expressions_.insert(text);
     auto found = expressions_.find(text);
     return found != expressions_.end() ? found->second : 0.0;
 }

@@ -114,6 +114,11 @@ public:
     // Every variable the module initialised or looked up, and every expression it evaluated, known or not.
     const std::set<uint32_t>& LookedUpVariables() const { return looked_up_; }
     const std::set<std::string, std::less<>>& EvaluatedExpressions() const { return evaluated_; }
+    // While set, every variable and expression read is noted as read by the simulated aircraft (its
+    // answers to events and its systems), whose state a scenario may set without the module reading it.
+    void SetAircraftReading(bool reading) { aircraft_reading_ = reading; }
+    const std::set<uint32_t>& AircraftVariables() const { return aircraft_variables_; }
+    const std::set<std::string, std::less<>>& AircraftExpressions() const { return aircraft_expressions_; }
 
     // The module's shared words, once it has shown them (null before, or when the size is wrong).
     void WatchPanelState(const void* state, uint32_t size);
@@ -138,6 +143,9 @@ private:
     std::set<std::string> unknown_expressions_;
     std::set<uint32_t> looked_up_;
     std::set<std::string, std::less<>> evaluated_;
+    bool aircraft_reading_ = false;
+    mutable std::set<uint32_t> aircraft_variables_;
+    mutable std::set<std::string, std::less<>> aircraft_expressions_;
     std::vector<std::string> new_unknown_expressions_;
     std::map<int, uint64_t> element_list_calls_;
     const PanelState* panel_state_ = nullptr;

@@ -137,14 +137,15 @@ TEST_F(ColdDark, ExternalPowerShowsWithTheBatteryAndGoesOutWithTheFirstEngine) {
     EXPECT_EQ(FirstFrame([](const PanelState& p) { return p.ext_power_primary_lit == 1; }), 0u);
     EXPECT_EQ(FirstFrame([](const PanelState& p) { return p.ext_power_secondary_lit == 1; }), 361u);
     // The lights themselves wait for lighting power, which the battery gives at 2 s.
-    EXPECT_TRUE(TimelineHas(FrameAt(2), "picture", "OH #21 (icon 9760) appears"));
-    EXPECT_TRUE(TimelineHas(361, "picture", "OH #22 (icon 9760) appears"));
+    EXPECT_TRUE(TimelineHas(FrameAt(2), "picture", "OH #21 \"OH PRIMARY EXT PWR ON\" (icon 9760) appears"));
+    EXPECT_TRUE(TimelineHas(361, "picture", "OH #22 \"OH SECONDARY EXT PWR ON\" (icon 9760) appears"));
     const SentEvent* left_running = FirstEvent(0x102fc);
     ASSERT_NE(left_running, nullptr);
     EXPECT_TRUE(TimelineHas(left_running->frame, "panel", "ext_power_primary_lit 1 -> 0"));
     EXPECT_TRUE(TimelineHas(left_running->frame, "panel", "ext_power_secondary_lit 1 -> 0"));
-    EXPECT_TRUE(TimelineHas(left_running->frame, "picture", "OH #21 (icon 9760) disappears"));
-    EXPECT_TRUE(TimelineHas(left_running->frame, "picture", "OH #27 (icon 9792) disappears"));  // L ENG pump FAULT
+    EXPECT_TRUE(TimelineHas(left_running->frame, "picture", "OH #21 \"OH PRIMARY EXT PWR ON\" (icon 9760) disappears"));
+    EXPECT_TRUE(TimelineHas(left_running->frame, "picture",
+                            "OH #27 \"OH L ENG pump FAULT\" (icon 9792) disappears"));  // L ENG pump FAULT
 }
 
 TEST_F(ColdDark, TheApuStartsRunsAndStops) {
@@ -180,14 +181,18 @@ TEST_F(ColdDark, BothEnginesRunTenSecondsAfterTheirStartsWithTheSelectorsBackAtN
     EXPECT_EQ(report->final_variables.at(0x236), 1);  // both generators on line
     EXPECT_EQ(report->final_variables.at(0x240), 1);
     // Each START knob shows NORM again (picture 1) from the frame the engine ran.
-    EXPECT_TRUE(TimelineHas(left_running->frame, "picture", "OH #58 (icon 9616) shows picture 1"));
-    EXPECT_TRUE(TimelineHas(right_running->frame, "picture", "OH #61 (icon 9616) shows picture 1"));
+    EXPECT_TRUE(TimelineHas(left_running->frame, "picture",
+                            "OH #58 \"OH L START selector, night\" (icon 9616) shows picture 1"));
+    EXPECT_TRUE(TimelineHas(right_running->frame, "picture",
+                            "OH #61 \"OH R START selector, night\" (icon 9616) shows picture 1"));
 }
 
 TEST_F(ColdDark, TheHydraulicFaultsGoOutAsEachSystemPressurises) {
     // C1 and C2 AIR pump FAULT after the battery, L and R ELEC pump FAULT after each engine start.
-    for (const char* light : {"OH #43 (icon 9792) disappears", "OH #50 (icon 9792) disappears",
-                              "OH #31 (icon 9792) disappears", "OH #36 (icon 9792) disappears"}) {
+    for (const char* light : {"OH #43 \"OH C1 AIR pump FAULT\" (icon 9792) disappears",
+                              "OH #50 \"OH C2 AIR pump FAULT\" (icon 9792) disappears",
+                              "OH #31 \"OH L ELEC pump FAULT\" (icon 9792) disappears",
+                              "OH #36 \"OH R ELEC pump FAULT\" (icon 9792) disappears"}) {
         EXPECT_THAT(report->timeline.Render(), HasSubstr(light));
     }
     for (uint32_t raw : {0x2dc, 0x2de, 0x2e0}) EXPECT_GT(report->final_variables.at(raw) * 144 / 16384, 3000);

@@ -12,6 +12,7 @@
 
 #include "host/builtin_scenarios.h"
 #include "host/scenario.h"
+#include "host/scenario_runner.h"
 #include "tests/host/host_command.h"
 
 namespace torvik_host {
@@ -162,7 +163,7 @@ TEST_F(MachineReadableRun, WhatTheModuleNeverUsedIsWarnedAboutWithTheNearestItDi
 
 [variables]
 0x2ee = 1
-0x4b = 2500     # meant: the present altitude, 0x4a
+0x4a0 = 2500    # meant: the present altitude, 0x4a
 
 [expressions]
 "(A:AUTOPILOT MAX BANK, degrees)" = 20
@@ -174,9 +175,10 @@ value = 1
 )toml");
     const testing::Outcome outcome = Run("run slips.toml");
     EXPECT_EQ(outcome.status, 0) << "warnings leave the exit status alone";
-    EXPECT_THAT(outcome.err,
-                HasSubstr("torvik-host: warning: slips.toml:5: the scenario sets variable 0x4b, which the module never "
-                          "looked up; did you mean 0x4a?"));
+    EXPECT_THAT(
+        outcome.err,
+        HasSubstr("torvik-host: warning: slips.toml:5: the scenario sets variable 0x4a0, which the module never "
+                  "looked up; did you mean 0x4a?"));
     EXPECT_THAT(outcome.err,
                 HasSubstr("torvik-host: warning: slips.toml:8: the scenario sets the expression "
                           "\"(A:AUTOPILOT MAX BANK, degrees)\", which the module never evaluated; did you mean "
@@ -219,6 +221,14 @@ TEST(BuiltinScenarios, EachWatchesWhatMakesItReadable) {
     std::vector<std::string> labels;
     for (const WatchTarget& watched : approach.watch) labels.push_back(watched.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"altitude ft", "radio alt ft", "airspeed kt", "V/S ft/min"}));
+}
+
+TEST(BuiltinScenarios, EachSetsOnlyWhatTheModuleOrTheAircraftReads) {
+    // A built-in scenario is where a new user starts: it runs clean with --strict.
+    for (const BuiltinScenario& builtin : BuiltinScenarios()) {
+        const RunReport report = RunScenario(LoadBuiltinScenario(builtin), RunOptions{});
+        EXPECT_THAT(report.warnings, ::testing::IsEmpty()) << builtin.name;
+    }
 }
 
 }  // namespace
