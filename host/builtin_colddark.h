@@ -16,7 +16,7 @@ watch = [
     { expression = "(A:APU PCT RPM, percent)", name = "APU %" },
     { variable = 0x271, name = "N2 left %" },
     { variable = 0x284, name = "N2 right %" },
-    { variable = 0x2dc, name = "hyd L raw" },   # psi x 16384 / 144
+    { variable = 0x2dc, name = "hyd L psi", scale = 0.0087890625 },   # 0x2dc is psi x 16384 / 144
 ]
 
 [variables]
