@@ -24,6 +24,7 @@ struct RunArguments {
     bool no_sound = false;
     bool no_window = false;
     bool elements = false;
+    bool sound_slots = false;
 };
 
 std::string DescribeDrawing(const std::vector<GaugeFrameView>& views) {
@@ -67,6 +68,12 @@ int Run(const RunArguments& arguments) {
     const RunReport report = RunScenario(scenario, options);
     std::fputs(report.timeline.Render().c_str(), stdout);
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
+    if (arguments.sound_slots) {
+        std::string slots = "\nThe sound slots after the module's start:\n";
+        if (report.sound_slots.empty()) slots += "  not known: the module shows no panel state\n";
+        for (const std::string& line : report.sound_slots) slots += "  " + line + "\n";
+        std::fputs(slots.c_str(), stdout);
+    }
     std::fflush(stdout);
     if (!report.faults.empty()) {
         for (const std::string& fault : report.faults) std::fprintf(stderr, "torvik-host: the module misbehaved: %s\n", fault.c_str());
@@ -104,6 +111,8 @@ int RunCommandLine(int argc, char** argv) {
     run->add_flag("--no-sound", arguments.no_sound, "Run with no sound device: every alert stays silent");
     run->add_flag("--no-window", arguments.no_window, "Run with no simulator window (the module finds no \"FS98MAIN\")");
     run->add_flag("--elements", arguments.elements, "After the timeline, list what every element drew in the last frame");
+    run->add_flag("--sound-slots", arguments.sound_slots,
+                  "After the timeline, list the twenty-one sound slots as the module's start filled them");
 
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
 

@@ -1,6 +1,7 @@
-// Loads libtorvik.so the way the simulator does: through its two exported records only. Each load
-// maps a private copy of the file, so every run starts with the module's statics at their start
-// values, however many runs one process makes.
+// Loads the module the way the simulator does: through its two exported records only. Each load
+// starts with the module's statics at their start values, however many runs one process makes.
+// module_loader.cpp loads libtorvik.so (a private copy, with dlopen); win32/module_loader_win32.cpp
+// loads TORVIK.gau with LoadLibraryA and watches the system services it calls.
 #pragma once
 
 #include <string>
@@ -26,6 +27,9 @@ public:
     ImportTableRecord& ImportTable() { return *import_table_; }
     // The gauges in Linkage order.
     const std::vector<GaugeHeader*>& Gauges() const { return gauges_; }
+    // The module's shared panel state when the loader found it from outside the module (the Windows
+    // DLL's symbol table names it); null where the module shows it to the host itself.
+    const void* PanelStateFound() const { return panel_state_found_; }
 
 private:
     std::string path_;
@@ -34,6 +38,12 @@ private:
     LinkageRecord* linkage_ = nullptr;
     ImportTableRecord* import_table_ = nullptr;
     std::vector<GaugeHeader*> gauges_;
+    const void* panel_state_found_ = nullptr;
 };
+
+// Checks the two records as the simulator relies on them (ids, version, a gauge table that ends and
+// names every gauge) and returns the gauges in Linkage order. Throws HostError naming `path`.
+std::vector<GaugeHeader*> CheckModuleRecords(const std::string& path, const LinkageRecord* linkage,
+                                             const ImportTableRecord* import_table);
 
 }  // namespace torvik_host

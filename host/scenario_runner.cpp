@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "host/host_error.h"
+#include "host/sound_slots.h"
 
 namespace torvik_host {
 
@@ -61,6 +62,7 @@ public:
 
         session_.Start();
         report_.sounds_loaded = session_.Audio().LoadedBuffers().size();
+        if (const PanelState* state = session_.Panel()) report_.sound_slots = DescribeSoundSlots(*state);
         if (!options_.session.sound_device) timeline.Add(0, "sound", "no sound device: the module runs silent");
         timeline.Add(0, "sound", fmt::format("{} alert sounds loaded", report_.sounds_loaded));
         for (const WindowLookup& lookup : simulator.WindowLookups()) {
