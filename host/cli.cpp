@@ -72,6 +72,9 @@ int Run(const RunArguments& arguments) {
         std::string slots = "\nThe sound slots after the module's start:\n";
         if (report.sound_slots.empty()) slots += "  not known: the module shows no panel state\n";
         for (const std::string& line : report.sound_slots) slots += "  " + line + "\n";
+        slots += "\nThe sound buffers it filled:\n";
+        if (report.sound_buffers.empty()) slots += "  none\n";
+        for (const std::string& line : report.sound_buffers) slots += "  " + line + "\n";
         std::fputs(slots.c_str(), stdout);
     }
     std::fflush(stdout);
@@ -112,7 +115,8 @@ int RunCommandLine(int argc, char** argv) {
     run->add_flag("--no-window", arguments.no_window, "Run with no simulator window (the module finds no \"FS98MAIN\")");
     run->add_flag("--elements", arguments.elements, "After the timeline, list what every element drew in the last frame");
     run->add_flag("--sound-slots", arguments.sound_slots,
-                  "After the timeline, list the twenty-one sound slots as the module's start filled them");
+                  "After the timeline, list the twenty-one sound slots as the module's start filled them, and "
+                  "the sound buffers it filled (format, length, a checksum of the samples)");
 
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
 

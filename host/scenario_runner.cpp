@@ -63,6 +63,7 @@ public:
         session_.Start();
         report_.sounds_loaded = session_.Audio().LoadedBuffers().size();
         if (const PanelState* state = session_.Panel()) report_.sound_slots = DescribeSoundSlots(*state);
+        report_.sound_buffers = DescribeSoundBuffers(session_.Audio());
         if (!options_.session.sound_device) timeline.Add(0, "sound", "no sound device: the module runs silent");
         timeline.Add(0, "sound", fmt::format("{} alert sounds loaded", report_.sounds_loaded));
         for (const WindowLookup& lookup : simulator.WindowLookups()) {

@@ -1,5 +1,7 @@
 #include "host/sound_slots.h"
 
+#include <fmt/format.h>
+
 #include "sound/sound_objects.h"
 #include "state/panel_state.h"
 
@@ -48,6 +50,22 @@ std::vector<std::string> DescribeSoundSlots(const PanelState& state) {
             shown = "loaded, with a playback buffer";
         }
         lines.push_back(std::string(slot.name) + ": " + shown);
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeSoundBuffers(const AudioDevice& audio) {
+    std::vector<std::string> lines;
+    for (const AudioDevice::BufferContents& buffer : audio.Buffers()) {
+        // FNV-1a over the samples' little-endian bytes: the same on every platform.
+        uint32_t checksum = 2166136261u;
+        for (int16_t sample : *buffer.pcm) {
+            const auto bits = static_cast<uint16_t>(sample);
+            for (uint32_t byte : {bits & 0xffu, static_cast<uint32_t>(bits >> 8)}) checksum = (checksum ^ byte) * 16777619u;
+        }
+        const size_t frames = buffer.channels != 0 ? buffer.pcm->size() / buffer.channels : 0;
+        lines.push_back(fmt::format("{}: {} channel{} at {} Hz, {} samples, checksum {:#010x}", buffer.label, buffer.channels,
+                                    buffer.channels == 1 ? "" : "s", buffer.samples_per_second, frames, checksum));
     }
     return lines;
 }

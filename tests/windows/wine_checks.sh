@@ -54,9 +54,23 @@ run_wine() {
   echo "${status}" >"${output}.status"
 }
 
-# The module's line names the file each host loaded; everything else must be the same.
+# Sounds stored as Microsoft ADPCM: Wine's decoder gives the same length as ours, other samples.
+ms_adpcm_files=()
+for file in "${RESOURCES}"/gauges/TORVIK/*.wav; do
+  if [ "$(dd if="${file}" bs=1 skip=12 count=4 2>/dev/null)" = "fmt " ] &&
+     [ "$(od -An -tu2 -j20 -N2 "${file}" | tr -d ' ')" = "2" ]; then
+    ms_adpcm_files+=("$(basename "${file}")")
+  fi
+done
+
+# The module's line names the file each host loaded, and the samples of Microsoft ADPCM sounds are
+# each decoder's own; everything else must be the same.
 normalized() {
-  sed -e 's/^\( *[0-9.]* s  f0 *module *\).*: \([0-9]* gauges (\)/\1THE MODULE: \2/' "$1"
+  local masks=() file
+  for file in "${ms_adpcm_files[@]}"; do
+    masks+=(-e "/\\${file}: /s/checksum 0x[0-9a-f]*/checksum (each decoder's own)/")
+  done
+  sed -e 's/^\( *[0-9.]* s  f0 *module *\).*: \([0-9]* gauges (\)/\1THE MODULE: \2/' "${masks[@]}" "$1"
 }
 
 # Fails, showing the first line that differs, unless both outputs and exit statuses are the same.
@@ -138,6 +152,14 @@ case "${check}" in
     expect_line "${OUT}/start.wine" '^  sound device: present$'
     expect_line "${OUT}/start.wine" ' sound    21 alert sounds loaded$'
     expect_slots "${OUT}/start.wine" "${loaded}"
+    # The buffers hold what the Linux module's hold: the same samples, read and converted by the
+    # system's services (Microsoft ADPCM: the same length).
+    run_linux "${OUT}/start.linux" night --resources "${RESOURCES}" --sound-slots
+    for side in linux wine; do
+      sed -n '/^The sound buffers/,$p' "${OUT}/start.${side}" >"${OUT}/start-buffers.${side}"
+      cp "${OUT}/start.${side}.status" "${OUT}/start-buffers.${side}.status"
+    done
+    compare "the sounds in the buffers" "${OUT}/start-buffers.linux" "${OUT}/start-buffers.wine"
     echo "ok   the Windows module loaded all twenty-one sounds through the system's file and conversion services"
     ;;
   timelines)
