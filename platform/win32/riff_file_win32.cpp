@@ -2,6 +2,7 @@
 // its own read buffer, chunks are found with the system's chunk search, and data is read straight
 // out of that buffer, which the system refills whenever it runs dry. Besides the file handle only
 // the bounds of the chunks entered are kept, so that no read runs past the chunk it is in.
+#include <cstring>
 #include <new>
 
 #include "platform/platform.h"
@@ -142,7 +143,7 @@ uint32_t ReadRiff(RiffFile* file, void* destination, uint32_t bytes) {
         }
         const auto in_buffer = static_cast<uint32_t>(info.pchEndRead - info.pchNext);
         const uint32_t take = wanted - done < in_buffer ? wanted - done : in_buffer;
-        for (uint32_t i = 0; i < take; ++i) out[done + i] = static_cast<uint8_t>(info.pchNext[i]);
+        std::memcpy(out + done, info.pchNext, take);
         info.pchNext += take;
         done += take;
     }

@@ -66,6 +66,7 @@ bool ConvertWave(WaveConversion* stream, WaveConversionHeader* header) {
     system.pbDst = header->destination;
     system.cbDstLength = header->destination_bytes;
     if (acmStreamPrepareHeader(Stream(stream), &system, 0) != MMSYSERR_NOERROR) return false;
+    // The source holds whole blocks only: the driver converts every one of them.
     const MMRESULT converted = acmStreamConvert(Stream(stream), &system, ACM_STREAMCONVERTF_BLOCKALIGN);
     header->destination_used = system.cbDstLengthUsed;
     const MMRESULT released = acmStreamUnprepareHeader(Stream(stream), &system, 0);
