@@ -97,6 +97,8 @@ int RunCommandLine(int argc, char** argv) {
                  "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
                  "panel drew, sent and played."};
     app.require_subcommand(1);
+    // The same command line on every system: on Windows "/work/x.toml" is a file, not an option.
+    app.allow_windows_style_options(false);
     // One page documents every command and every option.
     app.set_help_flag();
     app.set_help_all_flag("-h,--help", "Print this help, with every command and option, and exit");

@@ -9,6 +9,8 @@
 #   start        the module's start under Wine loads all twenty-one sounds, each with a buffer
 #   timelines    every built-in scenario that the reference host lists gives the same output
 #   no-window    without the simulator's window: no sound device, every slot empty
+#   other-windows only the window of class "MSCFSMAIN", or only the one titled "Microsoft Flight
+#                Simulator 2000": the device binds to it and every sound loads
 #   missing-file a sound file missing: its slot is empty, the others load
 #   corrupt-file a sound file cut short: its slot holds a silent sound, the others load
 # The environment names the programs: WINE_RUN (scripts/wine-run), WINE_DIR (its prefix folder),
@@ -180,6 +182,21 @@ case "${check}" in
     expect_line "${OUT}/no-window.wine" '^  sound device: none$'
     expect_line "${OUT}/no-window.wine" 'class "FS98MAIN": there is none$'
     expect_slots "${OUT}/no-window.wine" "empty"
+    ;;
+  other-windows)
+    failed=0
+    for scenario in only_mscfsmain only_title; do
+      file="$(dirname "$0")/${scenario}.toml"
+      run_linux "${OUT}/${scenario}.linux" "${file}" --resources "${RESOURCES}" --sound-slots
+      run_wine "${OUT}/${scenario}.wine" "${file}" --resources "${RESOURCES}" --sound-slots
+      compare "${scenario}" "${OUT}/${scenario}.linux" "${OUT}/${scenario}.wine" || failed=1
+      expect_line "${OUT}/${scenario}.wine" '^  sound device: present$' || failed=1
+      expect_slots "${OUT}/${scenario}.wine" "${loaded}" || failed=1
+    done
+    expect_line "${OUT}/only_mscfsmain.wine" 'class "MSCFSMAIN": found$' || failed=1
+    expect_line "${OUT}/only_mscfsmain.wine" 'class "FS98MAIN": there is none$' || failed=1
+    expect_line "${OUT}/only_title.wine" 'title "Microsoft Flight Simulator 2000": found$' || failed=1
+    exit "${failed}"
     ;;
   missing-file)
     copy="$(resources_copy missing-file)"
