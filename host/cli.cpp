@@ -9,6 +9,7 @@
 #include "host/host_error.h"
 #include "host/scenario_parser.h"
 #include "host/scenario_runner.h"
+#include "host/snapshots.h"
 
 namespace torvik_host {
 
@@ -24,6 +25,7 @@ struct RunArguments {
     bool no_sound = false;
     bool no_window = false;
     bool elements = false;
+    SnapshotRequest snapshots;
     bool sound_slots = false;
 };
 
@@ -65,8 +67,14 @@ int Run(const RunArguments& arguments) {
     options.session.sound_device = !arguments.no_sound;
     options.no_window = arguments.no_window;
     options.audio_path = AbsolutePath(arguments.audio_path);
+    std::vector<std::string> picture_notes;
+    SnapshotRequest snapshots = arguments.snapshots;
+    snapshots.png_path = AbsolutePath(snapshots.png_path);
+    snapshots.bitmap_dir = AbsolutePath(snapshots.bitmap_dir);
+    TakeSnapshots(snapshots, scenario, options, picture_notes);
     const RunReport report = RunScenario(scenario, options);
     std::fputs(report.timeline.Render().c_str(), stdout);
+    for (const std::string& note : picture_notes) std::printf("%s\n", note.c_str());
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
     if (arguments.sound_slots) {
         std::string slots = "\nThe sound slots after the module's start:\n";
@@ -116,6 +124,14 @@ int RunCommandLine(int argc, char** argv) {
     run->add_flag("--no-sound", arguments.no_sound, "Run with no sound device: every alert stays silent");
     run->add_flag("--no-window", arguments.no_window, "Run with no simulator window (the module finds no \"FS98MAIN\")");
     run->add_flag("--elements", arguments.elements, "After the timeline, list what every element drew in the last frame");
+    run->add_option("--snapshot", arguments.snapshots.times_s,
+                    "Draw the panel after the frame at T seconds of simulated time (may be given several times)");
+    run->add_option("--png", arguments.snapshots.png_path,
+                    "The PNG file the snapshot is written to; with several, the time goes before the extension (panel-12.5s.png)");
+    run->add_option("--gauge", arguments.snapshots.gauge, "Draw only this gauge (by its name, such as AP); default: every gauge, laid out");
+    arguments.snapshots.bitmap_dir = TORVIK_DEFAULT_BITMAPS_DIR;
+    run->add_option("--bitmaps", arguments.snapshots.bitmap_dir, "The folder of the numbered bitmaps the pictures are drawn from")
+        ->capture_default_str();
     run->add_flag("--sound-slots", arguments.sound_slots,
                   "After the timeline, list the twenty-one sound slots as the module's start filled them, and "
                   "the sound buffers it filled (format, length, a checksum of the samples)");

@@ -98,7 +98,7 @@ struct SpriteAxis {
 };
 
 struct SpriteRow {
-    int32_t centre_x;  // the centre within the sprite picture
+    int32_t centre_x;  // the centre the tables give, the point the sprite turns about
     int32_t centre_y;
     SpriteAxis horizontal;
     SpriteAxis vertical;

@@ -1,0 +1,174 @@
+"""Where the controls and legends stand on each panel's background, in pixels of the gauge.
+
+The boxes follow the gauges' mouse areas and element positions, so that every knob, button and switch is
+drawn where a click operates it and every light or number window falls on its frame. Items:
+  ("window", x, y, w, h)              a dark number window
+  ("button", x, y, w, h, label)       a push button, its label on its face
+  ("knob", cx, cy, r)                 a round knob
+  ("plate", x, y, w, h)               a switch or selector base plate
+  ("slot", x, y, w, h)                a lever slot
+  ("wheel", x, y, w, h)               a thumbwheel
+  ("label", cx, cy, text, size)       a legend, centred
+  ("group", x, y, w, h, title)        a group outline with its title
+  ("line", x0, y0, x1, y1)            a marking line
+"""
+
+AP = [
+    ("group", 4, 4, 158, 218, "A/P  A/T"),
+    ("button", 14, 52, 57, 57, "A/P"), ("button", 946, 52, 57, 57, "A/P"),
+    ("plate", 73, 34, 70, 60), ("label", 108, 102, "A/T ARM", 9),
+    ("plate", 18, 121, 60, 72), ("label", 48, 204, "F/D", 10),
+    ("plate", 951, 124, 60, 72), ("label", 981, 204, "F/D", 10),
+    ("button", 94, 157, 60, 56, "A/T"),
+    ("group", 162, 4, 118, 218, ""),
+    ("button", 173, 1, 102, 34, "IAS/MACH"),
+    ("window", 168, 42, 106, 42),
+    ("knob", 218, 150, 24), ("label", 218, 188, "SPEED", 9),
+    ("button", 285, 59, 45, 43, "LNAV"), ("button", 285, 107, 45, 43, "VNAV"), ("button", 285, 170, 45, 43, "FLCH"),
+    ("button", 342, 195, 95, 28, "DISENGAGE"),
+    ("group", 410, 4, 136, 218, "HEADING"),
+    ("window", 424, 42, 104, 42),
+    ("knob", 478, 128, 16), ("label", 478, 96, "BANK LIMIT", 8),
+    ("button", 449, 164, 65, 55, "HOLD"),
+    ("group", 560, 4, 166, 218, "VERT SPD"),
+    ("window", 576, 42, 130, 42),
+    ("wheel", 600, 96, 50, 116), ("label", 588, 104, "DN", 8), ("label", 588, 204, "UP", 8),
+    ("button", 681, 161, 49, 49, "V/S"),
+    ("group", 728, 4, 140, 218, "ALTITUDE"),
+    ("window", 745, 42, 100, 42),
+    ("knob", 801, 123, 24),
+    ("button", 776, 162, 53, 57, "HOLD"),
+    ("button", 871, 112, 58, 50, "LOC"), ("button", 871, 163, 58, 50, "APP"),
+    ("label", 900, 100, "NAV", 9),
+]
+
+ABK = [
+    ("label", 60, 9, "AUTOBRAKE", 9),
+    ("label", 16, 34, "RTO", 8), ("label", 30, 20, "OFF", 8), ("label", 60, 20, "DISARM", 7),
+    ("label", 90, 20, "1", 8), ("label", 104, 34, "2", 8), ("label", 108, 56, "3", 8),
+    ("label", 104, 78, "4", 8), ("label", 60, 90, "MAX AUTO", 8),
+    ("knob", 59, 56, 20),
+]
+
+GS = [
+    ("group", 2, 2, 112, 80, "MINS"), ("label", 42, 14, "RADIO", 8), ("label", 78, 14, "BARO", 8),
+    ("knob", 61, 52, 18), ("label", 61, 52, "RST", 7),
+    ("group", 214, 2, 96, 86, "BARO"), ("label", 240, 14, "IN", 8), ("label", 266, 14, "STD", 8), ("label", 292, 14, "HPA", 8),
+    ("knob", 275, 60, 20),
+    ("plate", 26, 95, 32, 38), ("label", 42, 90, "VOR L", 7), ("label", 42, 140, "ADF L", 7),
+    ("plate", 250, 94, 32, 38), ("label", 266, 89, "VOR R", 7), ("label", 266, 139, "ADF R", 7),
+    ("label", 96, 92, "APP", 7), ("label", 114, 90, "VOR", 7), ("label", 132, 92, "MAP", 7), ("label", 114, 144, "CTR", 7),
+    ("label", 178, 92, "5", 7), ("label", 199, 88, "40", 7), ("label", 220, 92, "640", 7), ("label", 199, 146, "RANGE", 7),
+    ("button", 60, 151, 40, 30, "NDB"), ("button", 109, 151, 40, 30, "WPT"), ("button", 158, 151, 40, 30, "ARPT"),
+    ("button", 206, 151, 40, 30, "VOR"), ("button", 11, 151, 40, 30, "WXR"), ("button", 255, 151, 40, 30, "POS"),
+    ("button", 152, 40, 26, 22, "FPV"), ("button", 182, 40, 26, 22, "MTRS"),
+]
+
+GEAR = [
+    ("slot", 17, 16, 12, 136), ("label", 23, 8, "UP", 8), ("label", 23, 160, "DN", 8),
+    ("label", 6, 84, "G", 7), ("label", 39, 84, "R", 7),
+]
+
+GNDP = [
+    ("label", 40, 7, "GND PROX", 8),
+    ("button", 0, 16, 25, 30, ""), ("button", 26, 16, 25, 30, ""), ("button", 52, 16, 25, 30, ""),
+    ("label", 13, 47, "G/S", 6), ("label", 39, 47, "FLAP", 6), ("label", 65, 47, "GEAR", 6),
+]
+
+GNDP2 = [
+    ("label", 22, 7, "ALTN GEAR", 7),
+    ("plate", 10, 14, 24, 26), ("label", 22, 27, "LOCK", 6), ("label", 22, 35, "OVRD", 6),
+    ("label", 22, 48, "NORM", 7), ("label", 22, 56, "DOWN", 7),
+]
+
+OH = [
+    ("group", 6, 70, 190, 200, "ELEC"),
+    ("button", 22, 88, 30, 28, "BATTERY"), ("button", 82, 112, 30, 28, "APU GEN"),
+    ("plate", 137, 88, 41, 36), ("label", 144, 132, "OFF", 6), ("label", 158, 82, "ON", 6), ("label", 174, 132, "START", 6),
+    ("label", 157, 142, "APU", 8),
+    ("button", 58, 170, 34, 24, "SEC"), ("button", 112, 170, 34, 24, "PRIM"), ("label", 102, 200, "EXT PWR", 7),
+    ("button", 19, 212, 30, 28, "GEN"), ("button", 144, 212, 30, 28, "GEN"),
+    ("label", 34, 206, "L GEN CTRL", 6), ("label", 160, 206, "R GEN CTRL", 6),
+    ("button", 70, 236, 30, 22, "L"), ("button", 98, 236, 30, 22, "R"), ("label", 98, 264, "BACKUP GEN", 6),
+    ("group", 226, 40, 120, 34, "WINDOW HEAT"),
+    ("group", 200, 150, 170, 120, "HYDRAULIC"),
+    ("plate", 207, 212, 35, 34), ("plate", 325, 212, 35, 34), ("plate", 246, 196, 36, 46), ("plate", 283, 196, 36, 46),
+    ("button", 247, 153, 34, 28, "C1"), ("button", 282, 153, 34, 28, "C2"),
+    ("label", 224, 170, "L ENG", 6), ("label", 342, 170, "R ENG", 6), ("label", 224, 270, "L ELEC", 6), ("label", 342, 270, "R ELEC", 6),
+    ("label", 264, 262, "C1 AIR", 6), ("label", 303, 262, "C2 AIR", 6),
+    ("group", 200, 285, 130, 60, "PASSENGER SIGNS"),
+    ("plate", 212, 301, 39, 36), ("plate", 269, 301, 39, 36), ("label", 232, 342, "NO SMOKING", 6), ("label", 289, 342, "SEAT BELTS", 6),
+    ("group", 380, 6, 150, 60, "ENGINE START"),
+    ("plate", 392, 16, 35, 35), ("plate", 483, 16, 35, 35), ("label", 410, 58, "L", 8), ("label", 500, 58, "R", 8),
+    ("group", 374, 150, 162, 130, "FUEL"),
+    ("button", 381, 170, 31, 53, "L FWD AFT"), ("button", 497, 170, 31, 53, "R FWD AFT"),
+    ("button", 421, 240, 32, 29, "CTR L"), ("button", 455, 240, 32, 29, "CTR R"),
+    ("button", 439, 162, 30, 29, "FWD"), ("button", 439, 199, 30, 29, "AFT"), ("label", 454, 156, "CROSSFEED", 6),
+    ("group", 380, 288, 156, 60, "ANTI-ICE"),
+    ("plate", 386, 297, 43, 36), ("plate", 436, 297, 43, 36), ("plate", 486, 297, 43, 36),
+    ("label", 408, 340, "WING", 6), ("label", 458, 340, "ENG L", 6), ("label", 508, 340, "ENG R", 6),
+    ("group", 556, 6, 170, 180, "AIR COND"),
+    ("button", 565, 17, 30, 29, "L PACK"), ("button", 680, 17, 30, 29, "R PACK"),
+    ("button", 564, 143, 30, 29, "L BLEED"), ("button", 622, 136, 30, 29, "APU"), ("button", 690, 143, 30, 29, "R BLEED"),
+    ("group", 230, 356, 290, 110, "LIGHTS"),
+    ("button", 391, 364, 23, 23, "BCN"), ("button", 415, 364, 23, 23, "NAV"), ("button", 439, 364, 23, 23, "LOGO"),
+    ("button", 463, 364, 23, 23, "WING"),
+    ("plate", 240, 407, 112, 52), ("label", 296, 400, "LANDING", 6),
+    ("plate", 381, 405, 61, 55), ("label", 411, 399, "RWY TURNOFF", 6),
+    ("plate", 449, 404, 27, 52), ("label", 462, 462, "TAXI", 6),
+    ("plate", 480, 404, 27, 52), ("label", 493, 462, "STROBE", 6),
+]
+
+MOH = [
+    ("plate", 59, 6, 128, 58), ("label", 123, 72, "LANDING LIGHTS", 7),
+    ("label", 83, 12, "LEFT", 6), ("label", 123, 12, "NOSE", 6), ("label", 163, 12, "RIGHT", 6),
+    ("plate", 216, 35, 56, 41), ("label", 244, 31, "RWY TURNOFF", 6),
+    ("plate", 282, 35, 22, 41), ("label", 293, 31, "TAXI", 6),
+    ("plate", 315, 35, 24, 41), ("label", 327, 31, "STROBE", 6),
+    ("button", 225, 5, 26, 20, "ON"), ("button", 253, 5, 26, 20, "ON"), ("button", 281, 5, 26, 20, "ON"), ("button", 309, 5, 26, 20, "ON"),
+    ("label", 238, 2, "BCN", 5), ("label", 266, 2, "NAV", 5), ("label", 294, 2, "LOGO", 5), ("label", 322, 2, "WING", 5),
+]
+
+RADIO = [
+    ("group", 4, 4, 184, 90, "VHF L"),
+    ("window", 33, 12, 58, 24), ("window", 113, 12, 58, 24), ("label", 62, 42, "ACTIVE", 7), ("label", 142, 42, "STANDBY", 7),
+    ("button", 92, 30, 20, 15, ""), ("knob", 153, 59, 17),
+    ("group", 40, 100, 130, 66, "ATC"), ("window", 79, 106, 40, 24),
+    ("knob", 74, 146, 16), ("knob", 123, 146, 16),
+    ("group", 200, 4, 176, 110, "NAV RADIO"), ("window", 214, 24, 152, 86),
+    ("group", 394, 4, 182, 90, "VHF R"),
+    ("window", 412, 12, 58, 24), ("window", 492, 12, 58, 24), ("label", 441, 42, "ACTIVE", 7), ("label", 521, 42, "STANDBY", 7),
+    ("button", 473, 30, 20, 15, ""), ("knob", 537, 59, 17),
+    ("button", 410, 96, 20, 13, "L VHF"), ("button", 435, 96, 20, 13, "R VHF"), ("button", 460, 96, 20, 13, "1 NAV"),
+    ("button", 486, 96, 20, 13, "2 NAV"), ("button", 512, 96, 20, 13, "MKR"), ("button", 537, 96, 20, 13, "ADF"),
+    ("button", 200, 124, 40, 20, "HF"), ("button", 246, 124, 40, 20, "AM"), ("button", 292, 124, 40, 20, "VHF C"),
+]
+
+THR = [
+    ("slot", 252, 10, 30, 372), ("slot", 339, 10, 30, 372), ("label", 310, 8, "THRUST", 8),
+    ("slot", 170, 80, 16, 300), ("label", 178, 100, "DOWN", 8), ("label", 178, 218, "ARMED", 8), ("label", 178, 350, "UP", 8),
+    ("label", 178, 60, "SPEED BRAKE", 8),
+    ("slot", 462, 140, 12, 290),
+    ("label", 490, 152, "UP", 8), ("label", 490, 190, "1", 8), ("label", 490, 228, "5", 8), ("label", 490, 266, "15", 8),
+    ("label", 490, 304, "20", 8), ("label", 490, 342, "25", 8), ("label", 490, 380, "30", 8), ("label", 468, 124, "FLAPS", 8),
+    ("plate", 256, 403, 58, 74), ("plate", 332, 403, 58, 74), ("label", 323, 402, "FUEL CONTROL", 7),
+    ("label", 323, 416, "RUN", 7), ("label", 323, 470, "CUTOFF", 7),
+    ("plate", 100, 187, 48, 127), ("label", 124, 180, "ALTN PITCH TRIM", 7),
+    ("label", 84, 346, "STAB", 7), ("label", 508, 346, "STAB", 7),
+    ("plate", 1, 386, 55, 95), ("label", 28, 380, "PARK BRAKE", 7),
+    ("group", 540, 20, 96, 120, "DISPLAY"), ("knob", 588, 90, 18),
+    ("group", 4, 20, 130, 120, "KEYBOARD"),
+]
+
+MFDC = [
+    ("label", 102, 8, "DISPLAY SELECT", 8),
+    ("button", 22, 20, 39, 25, "L INBD"), ("button", 82, 20, 39, 25, "LWR CTR"), ("button", 142, 20, 39, 25, "R INBD"),
+    ("button", 22, 56, 39, 25, "ENG"), ("button", 82, 56, 39, 25, "CANC/RCL"), ("button", 142, 56, 39, 25, "STAT"),
+    ("button", 5, 91, 39, 25, "ELEC"), ("button", 55, 91, 39, 25, "HYD"), ("button", 106, 91, 39, 25, "FUEL"), ("button", 156, 91, 39, 25, "AIR"),
+    ("button", 6, 124, 39, 25, "DOOR"), ("button", 58, 124, 39, 25, "GEAR"), ("button", 106, 124, 39, 25, "FCTL"),
+    ("button", 156, 124, 39, 25, "CHKL"),
+    ("label", 50, 152, "COMM", 6), ("label", 150, 152, "NAV", 6),
+]
+
+LAYOUTS = {"AP": AP, "ABK": ABK, "GS": GS, "GEAR": GEAR, "GNDP": GNDP, "GNDP2": GNDP2, "OH": OH, "MOH": MOH,
+           "RADIO": RADIO, "THR": THR, "MFDC": MFDC}
