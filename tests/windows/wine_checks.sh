@@ -168,6 +168,14 @@ case "${check}" in
     scenarios="$("${LINUX_HOST}" list | awk '{ print $1 }')"
     [ -n "${scenarios}" ] || { echo "FAIL: the reference host lists no built-in scenario"; exit 1; }
     failed=0
+    # Both hosts carry the same scenarios.
+    status=0
+    "${LINUX_HOST}" list >"${OUT}/list.linux" 2>"${OUT}/list.linux.stderr" || status=$?
+    echo "${status}" >"${OUT}/list.linux.status"
+    status=0
+    "${WINE_RUN}" "${WINE_DIR}" "${WINDOWS_HOST}" list >"${OUT}/list.wine" 2>"${OUT}/list.wine.stderr" || status=$?
+    echo "${status}" >"${OUT}/list.wine.status"
+    compare "the built-in scenarios" "${OUT}/list.linux" "${OUT}/list.wine" || failed=1
     for scenario in ${scenarios}; do
       run_linux "${OUT}/${scenario}.linux" "${scenario}" --resources "${RESOURCES}" --elements --sound-slots
       run_wine "${OUT}/${scenario}.wine" "${scenario}" --resources "${RESOURCES}" --elements --sound-slots
