@@ -31,6 +31,7 @@ extern GaugeHeader gndp2_gauge;
 
 // Each gauge's private state and the restoring of its element records, defined in its folder.
 std::span<const StateRegion> ApStateRegions();
+std::span<const StateRegion> ThrStateRegions();
 void RestoreApDefinition();
 void RestoreAbkDefinition();
 void RestoreEicasDefinition();
@@ -62,8 +63,8 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
     {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
     {&moh_gauge,    nullptr,           RestoreMohDefinition,      false},
-    {&thr_gauge,    nullptr,           RestoreThrDefinition,      false},
-    {&radio_gauge,  nullptr,           RestoreRadioDefinition,    false},
+    {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},
+    {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},
     {&balt_gauge,   nullptr,           RestoreBaltDefinition,     false},
     {&basi_gauge,   nullptr,           RestoreBasiDefinition,     false},
     {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},

@@ -4,6 +4,7 @@
 
 #include "host/builtin_approach.h"
 #include "host/builtin_night.h"
+#include "host/builtin_pedestal.h"
 #include "host/scenario_parser.h"
 
 namespace torvik_host {
@@ -13,6 +14,8 @@ constexpr BuiltinScenario kBuiltins[] = {
     {"night", "night falls over a powered panel, the panel lights go on, the simulation freezes and resumes",
      kNightScenario},
     {"approach", "an ILS approach with the autopilot from 2500 ft to the autoland's rollout", kApproachScenario},
+    {"pedestal", "the radios and the transponder tuned, the flaps through their detents, the thrust levers into reverse and back, the trim",
+     kPedestalScenario},
 };
 }  // namespace
 

@@ -41,3 +41,8 @@ double PanelLightOverlayPicture(double switch_value, double time_of_day) {
 double TORVIK_CALL PanelLightOverlay(GaugeElement* element) {
     return PanelLightOverlayPicture(ElementValue(element), Panel().time_of_day);
 }
+
+// NaN is not zero: a light whose variable the simulator cannot give stays lit rather than vanishing.
+double LitWhenNonZeroPicture(double value) { return value != 0 ? 0.0 : -1.0; }
+
+double TORVIK_CALL LitWhenNonZero(GaugeElement* element) { return LitWhenNonZeroPicture(ElementValue(element)); }

@@ -17,3 +17,9 @@ double TORVIK_CALL PanelLightOverlay(GaugeElement* element);
 
 // The value of an element's first source variable (offset 0x48 for every kind that has one).
 double ElementValue(const GaugeElement* element);
+
+// Lights lit straight from their own variable: the icon's one picture (0) while the element's value is
+// not zero, hidden while it is. The radio panel's audio lights and the lower display's electrical
+// pictures work this way.
+double LitWhenNonZeroPicture(double value);
+double TORVIK_CALL LitWhenNonZero(GaugeElement* element);

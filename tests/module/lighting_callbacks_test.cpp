@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "module/module_state.h"
 #include "state/panel_state.h"
 
@@ -100,6 +102,24 @@ TEST(PanelLightOverlay, FollowsTheSwitchAndTimeOfDayButNotPower) {
     const Case cases[] = {{1, 2, 0}, {1, 3, 0}, {0, 3, -1}, {1, 1, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(PanelLightOverlayPicture(c.switch_value, c.time_of_day), c.expected);
+    }
+}
+
+TEST_F(LightingCallbacks, LitWhenNonZeroFollowsTheElementsOwnValueAlone) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        double expected;  // 0 is the one picture, -1 hidden
+    };
+    const Case cases[] = {{0, -1}, {-0.0, -1}, {1, 0}, {-1, 0}, {1e-300, 0}, {kNaN, 0}, {kInf, 0}, {-kInf, 0}};
+    for (int lit = 0; lit <= 1; ++lit) {
+        // Neither the backlight nor the night artwork changes it.
+        Panel().backlight_on = lit;
+        Panel().night_artwork = lit;
+        for (const Case& c : cases) {
+            EXPECT_EQ(LitWhenNonZero(IconWithValue(c.value)), c.expected) << "value " << c.value;
+        }
     }
 }
 

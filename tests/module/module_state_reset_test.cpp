@@ -9,6 +9,8 @@
 #include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_variables.h"
 #include "gauges/gauge_registry.h"
+#include "gauges/pedestal/thr_state.h"
+#include "gauges/pedestal/thr_variables.h"
 #include "module/module_state.h"
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
@@ -25,6 +27,8 @@ struct GaugeObjects {
 std::vector<GaugeObjects> EveryGaugesObjects() {
     return {
         {"AP", {RegionOf(Autopilot()), RegionOf(ap_variables)}},
+        {"THR", {RegionOf(ControlStand()), RegionOf(thr_variables)}},
+        {"RADIO", {}},
     };
 }
 
