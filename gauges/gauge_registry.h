@@ -37,6 +37,7 @@ void RestoreAbkDefinition();
 void RestoreEicasDefinition();
 void RestoreGsDefinition();
 void RestorePfdDefinition();
+std::span<const StateRegion> GearStateRegions();
 void RestoreGearDefinition();
 void RestoreOhDefinition();
 void RestoreMcDefinition();
@@ -58,7 +59,7 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&eicas_gauge,  nullptr,           RestoreEicasDefinition,    false},
     {&gs_gauge,     nullptr,           RestoreGsDefinition,       false},
     {&pfd_gauge,    nullptr,           RestorePfdDefinition,      false},
-    {&gear_gauge,   nullptr,           RestoreGearDefinition,     false},
+    {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
     {&oh_gauge,     nullptr,           RestoreOhDefinition,       false},
     {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
     {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
@@ -68,8 +69,8 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&balt_gauge,   nullptr,           RestoreBaltDefinition,     false},
     {&basi_gauge,   nullptr,           RestoreBasiDefinition,     false},
     {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},
-    {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     false},
-    {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    false},
+    {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     true},
+    {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    true},
 };
 // clang-format on
 

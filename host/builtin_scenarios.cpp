@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "host/builtin_approach.h"
+#include "host/builtin_callouts.h"
+#include "host/builtin_goaround.h"
 #include "host/builtin_night.h"
 #include "host/builtin_pedestal.h"
+#include "host/builtin_terrain.h"
 #include "host/scenario_parser.h"
 
 namespace torvik_host {
@@ -16,6 +19,10 @@ constexpr BuiltinScenario kBuiltins[] = {
     {"approach", "an ILS approach with the autopilot from 2500 ft to the autoland's rollout", kApproachScenario},
     {"pedestal", "the radios and the transponder tuned, the flaps through their detents, the thrust levers into reverse and back, the trim",
      kPedestalScenario},
+    {"callouts", "a normal approach with landing flaps and gear: the minimums and radio-altitude callouts", kCalloutsScenario},
+    {"terrain", "a descent towards terrain with the gear up: the ground proximity alerts by priority, one overridden",
+     kTerrainScenario},
+    {"goaround", "an approach that goes around at 45 ft and comes back: the climb re-arms the callouts", kGoAroundScenario},
 };
 }  // namespace
 

@@ -195,7 +195,7 @@ private:
         for (; reported_toggles_ < toggles.size(); ++reported_toggles_) {
             timeline.Add(frame, "window", fmt::format("panel window {} toggled", toggles[reported_toggles_].window));
         }
-        for (const SoundPlay& play : session_.Audio().TakeNewPlays()) timeline.Add(frame, "sound", DescribeSound(play));
+        for (const SoundPlay& play : session_.Audio().TakeNewPlays()) timeline.Add(frame, "sound", DescribeSound(play, simulator.PanelStateView()));
         for (const std::string& text : simulator.TakeNewUnknownExpressions()) {
             timeline.Add(frame, "expr", fmt::format("\"{}\" is not known to this simulator: the module's number is left alone", text));
         }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "host/panel_words.h"
+#include "state/panel_state.h"
 
 namespace torvik_host {
 
@@ -64,8 +65,9 @@ std::string DescribeEffect(const AppliedEffect& effect) {
                        effect.rule->name);
 }
 
-std::string DescribeSound(const SoundPlay& play) {
-    return fmt::format("{} at volume {}{}", play.file, play.volume, play.looping ? ", looping" : "");
+std::string DescribeSound(const SoundPlay& play, const PanelState* panel) {
+    return fmt::format("{} at volume {}{}{}", play.file, play.volume, play.looping ? ", looping" : "",
+                       panel != nullptr ? fmt::format(", radio altitude {:.1f} ft", panel->radio_altitude) : std::string());
 }
 
 namespace {

@@ -53,6 +53,7 @@ std::string DescribeEvent(const SentEvent& event);
 // Several sends of one event: "0x100aa values 0, 100, 200 (3 events) from the module: ...".
 std::string DescribeEventRun(const std::vector<SentEvent>& events);
 std::string DescribeEffect(const AppliedEffect& effect);
-std::string DescribeSound(const SoundPlay& play);
+// With the module's panel words at hand, a sound also says the radio altitude it was requested at.
+std::string DescribeSound(const SoundPlay& play, const PanelState* panel = nullptr);
 
 }  // namespace torvik_host

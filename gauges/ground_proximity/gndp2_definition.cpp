@@ -1,12 +1,16 @@
-// "GNDP2": the ground proximity panel, second strip. The background and the frame of the mouse-area list; the gauge's pictures,
-// areas and logic join them as the gauge is built.
+// "GNDP2": the alternate-gear panel, 44 wide: artwork with its lit and backlit overlays, no areas
+// and no logic. Element chain, row by row.
 #include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
+#include "module/lighting_callbacks.h"
 
 namespace {
 // clang-format off
 constexpr ElementRow kElements[] = {
-    Static({17152, 0, 0, 0x3, kNoFailure}),  // background
+    //        bitmap  x  y  flags   failure list       source pictures type callback
+    Static  ({17152, 0, 0, 0x3,    kNoFailure}),                                          // 0 panel artwork
+    Icon    ({17168, 0, 0, 0x3,    kNoFailure},      {0xa, 1, 0, LitWhenNight}),          // 1
+    Icon    ({17184, 0, 0, 0x4003, kFailureAction3}, {0xa, 1, 0, LitWhenBacklight}),      // 2
 };
 
 constinit ElementChain<kElements> elements{&gndp2_gauge};

@@ -9,6 +9,8 @@
 #include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_variables.h"
 #include "gauges/gauge_registry.h"
+#include "gauges/ground_proximity/gear_state.h"
+#include "gauges/ground_proximity/gear_variables.h"
 #include "gauges/pedestal/thr_state.h"
 #include "gauges/pedestal/thr_variables.h"
 #include "module/module_state.h"
@@ -29,6 +31,9 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"AP", {RegionOf(Autopilot()), RegionOf(ap_variables)}},
         {"THR", {RegionOf(ControlStand()), RegionOf(thr_variables)}},
         {"RADIO", {}},
+        {"GEAR", {RegionOf(Gear()), RegionOf(gear_variables)}},
+        {"GNDP", {}},
+        {"GNDP2", {}},
     };
 }
 
