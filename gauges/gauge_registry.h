@@ -35,10 +35,13 @@ std::span<const StateRegion> ThrStateRegions();
 void RestoreApDefinition();
 void RestoreAbkDefinition();
 void RestoreEicasDefinition();
+std::span<const StateRegion> GsStateRegions();
 void RestoreGsDefinition();
+std::span<const StateRegion> PfdStateRegions();
 void RestorePfdDefinition();
 std::span<const StateRegion> GearStateRegions();
 void RestoreGearDefinition();
+std::span<const StateRegion> OhStateRegions();
 void RestoreOhDefinition();
 void RestoreMcDefinition();
 void RestoreEicas2Definition();
@@ -57,17 +60,17 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&ap_gauge,     ApStateRegions,    RestoreApDefinition,       true},
     {&abk_gauge,    nullptr,           RestoreAbkDefinition,      false},
     {&eicas_gauge,  nullptr,           RestoreEicasDefinition,    false},
-    {&gs_gauge,     nullptr,           RestoreGsDefinition,       false},
-    {&pfd_gauge,    nullptr,           RestorePfdDefinition,      false},
+    {&gs_gauge,     GsStateRegions,    RestoreGsDefinition,       true},
+    {&pfd_gauge,    PfdStateRegions,   RestorePfdDefinition,      true},
     {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
-    {&oh_gauge,     nullptr,           RestoreOhDefinition,       false},
+    {&oh_gauge,     OhStateRegions,    RestoreOhDefinition,       true},
     {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
     {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
-    {&moh_gauge,    nullptr,           RestoreMohDefinition,      false},
+    {&moh_gauge,    nullptr,           RestoreMohDefinition,      true},
     {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},
     {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},
-    {&balt_gauge,   nullptr,           RestoreBaltDefinition,     false},
-    {&basi_gauge,   nullptr,           RestoreBasiDefinition,     false},
+    {&balt_gauge,   nullptr,           RestoreBaltDefinition,     true},
+    {&basi_gauge,   nullptr,           RestoreBasiDefinition,     true},
     {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},
     {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     true},
     {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    true},

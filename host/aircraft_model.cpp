@@ -52,9 +52,15 @@ std::vector<AppliedEffect> ApplyEvents(const std::vector<SentEvent>& events, Sim
             continue;
         }
         const EventRule& rule = *effect.rule;
-        const bool on_expression = rule.expression != nullptr;
-        effect.target = on_expression ? rule.expression : fmt::format("{:#x}", rule.variable);
-        effect.before = on_expression ? simulator.Expression(rule.expression) : simulator.Variable(rule.variable);
+        const char* expression = rule.expression_for_value != nullptr ? rule.expression_for_value(event.value) : rule.expression;
+        if (rule.expression_for_value != nullptr && expression == nullptr) {
+            effect.rule = nullptr;  // the value names nothing: the event changes nothing
+            applied.push_back(effect);
+            continue;
+        }
+        const bool on_expression = expression != nullptr;
+        effect.target = on_expression ? expression : fmt::format("{:#x}", rule.variable);
+        effect.before = on_expression ? simulator.Expression(expression) : simulator.Variable(rule.variable);
         switch (rule.effect) {
             case kSetTo: effect.after = rule.amount; break;
             case kSetToValue: effect.after = SignedValue(event.value) * rule.amount; break;
@@ -68,7 +74,7 @@ std::vector<AppliedEffect> ApplyEvents(const std::vector<SentEvent>& events, Sim
             continue;
         }
         if (on_expression) {
-            simulator.SetExpression(rule.expression, effect.after);
+            simulator.SetExpression(expression, effect.after);
         } else {
             simulator.SetVariable(rule.variable, effect.after);
         }

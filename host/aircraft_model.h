@@ -35,6 +35,9 @@ struct EventRule {
     // For kCustom: applies the event with its value to the simulator (it may change more than the
     // target) and returns the target's new value, for the timeline.
     double (*custom)(Simulator& simulator, uint32_t value) = nullptr;
+    // For an event whose value names what it changes (a pump switch by its number): the expression
+    // changed for that value, or null when the value names nothing the simulator has.
+    const char* (*expression_for_value)(uint32_t value) = nullptr;
 };
 
 std::span<const EventRule> EventRules();

@@ -4,10 +4,12 @@
 
 #include "host/builtin_approach.h"
 #include "host/builtin_callouts.h"
+#include "host/builtin_colddark.h"
 #include "host/builtin_goaround.h"
 #include "host/builtin_night.h"
 #include "host/builtin_pedestal.h"
 #include "host/builtin_terrain.h"
+#include "host/builtin_takeoff.h"
 #include "host/scenario_parser.h"
 
 namespace torvik_host {
@@ -23,6 +25,10 @@ constexpr BuiltinScenario kBuiltins[] = {
     {"terrain", "a descent towards terrain with the gear up: the ground proximity alerts by priority, one overridden",
      kTerrainScenario},
     {"goaround", "an approach that goes around at 45 ft and comes back: the climb re-arms the callouts", kGoAroundScenario},
+    {"takeoff", "a take-off and VNAV climb to 5000 ft with the flight director, autothrottle and autopilot",
+     kTakeoffScenario},
+    {"colddark", "from cold and dark through the APU and both engine starts to the signs and the exterior lights",
+     kColdDarkScenario},
 };
 }  // namespace
 

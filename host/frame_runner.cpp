@@ -23,8 +23,7 @@ constexpr uint32_t kClickFlags = kMouseClick;
 
 void Refresh(ModuleVar& variable, const Simulator& simulator) {
     if (variable.id == 0) return;
-    variable.previous_value = variable.value;
-    variable.value = simulator.Variable(variable.id);
+    simulator.Fill(variable);
 }
 
 double ValueOf(ElementCallback callback, GaugeElement* element, const ModuleVar& source) {

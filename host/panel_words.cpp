@@ -37,6 +37,20 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(autoland_stage),
     TORVIK_PANEL_WORD(autopilot_disconnect_alert),
     TORVIK_PANEL_WORD(autothrottle_disconnect_alert),
+    // The EFIS control panel.
+    TORVIK_PANEL_WORD(efis_mode_sel),
+    TORVIK_PANEL_WORD(efis_range_sel),
+    TORVIK_PANEL_WORD(mins_baro),
+    TORVIK_PANEL_WORD(mins_value),
+    TORVIK_PANEL_WORD(mins_shown),
+    TORVIK_PANEL_WORD(baro_std),
+    // The overhead: the APU knob and the APU, the external power lights, the passenger signs.
+    TORVIK_PANEL_WORD(apu_selector),
+    TORVIK_PANEL_WORD(apu_running),
+    TORVIK_PANEL_WORD(ext_power_primary_lit),
+    TORVIK_PANEL_WORD(ext_power_secondary_lit),
+    TORVIK_PANEL_WORD(no_smoking_sign),
+    TORVIK_PANEL_WORD(seat_belt_sign),
 };
 
 #undef TORVIK_PANEL_WORD

@@ -1,5 +1,6 @@
 #include "host/simulator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
@@ -39,7 +40,28 @@ double Simulator::Variable(uint32_t id) const {
     return found != variables_.end() ? found->second : 0.0;
 }
 
-void Simulator::SetVariable(uint32_t id, double value) { variables_[id] = value; }
+void Simulator::SetVariable(uint32_t id, double value) {
+    variables_[id] = value;
+    texts_.erase(id);
+}
+
+void Simulator::SetText(uint32_t id, std::string text) {
+    texts_[id] = std::move(text);
+    variables_.erase(id);
+}
+
+void Simulator::Fill(ModuleVar& variable) const {
+    // The previous value is copied as bytes: a text's bytes are no number to be moved as one.
+    std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
+    auto text = texts_.find(variable.id);
+    if (text == texts_.end()) {
+        variable.value = Variable(variable.id);
+        return;
+    }
+    unsigned char field[sizeof variable.value] = {};
+    std::memcpy(field, text->second.data(), std::min(text->second.size(), sizeof field));
+    std::memcpy(&variable.value, field, sizeof field);
+}
 
 bool Simulator::HasExpression(const std::string& text) const { return expressions_.count(text) != 0; }
 
@@ -82,15 +104,14 @@ void Simulator::NoteWindowLookup(const char* title, const char* window_class, bo
 void Simulator::InitializeVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     initialized_.push_back(variable->id);
-    variable->value = Variable(variable->id);
-    variable->previous_value = variable->value;
+    Fill(*variable);
+    std::memcpy(&variable->previous_value, &variable->value, sizeof variable->value);
 }
 
 void Simulator::LookupVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     lookups_this_frame_.push_back(variable->id);
-    variable->previous_value = variable->value;
-    variable->value = Variable(variable->id);
+    Fill(*variable);
 }
 
 int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {

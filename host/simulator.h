@@ -60,6 +60,14 @@ public:
     void SetVariable(uint32_t id, double value);
     const std::map<uint32_t, double>& Variables() const { return variables_; }
 
+    // Text variables (a navigation station's identifier): the simulator hands their text over in the
+    // record's 8-byte value field itself, zero-padded, without a terminator when it fills the field;
+    // a longer text is cut at 8 bytes. A text variable is no longer a number.
+    void SetText(uint32_t id, std::string text);
+    const std::map<uint32_t, std::string>& Texts() const { return texts_; }
+    // Writes the variable's current value (its number, or its text's bytes) into the record.
+    void Fill(ModuleVar& variable) const;
+
     // Calculator expressions by their exact text.
     bool HasExpression(const std::string& text) const;
     double Expression(const std::string& text) const;
@@ -115,6 +123,7 @@ public:
 
 private:
     std::map<uint32_t, double> variables_;
+    std::map<uint32_t, std::string> texts_;
     std::map<std::string, double> expressions_;
     uint64_t frame_ = 0;
     bool frozen_ = false;

@@ -94,7 +94,12 @@ TEST(AircraftModel, TheTableHasOneRowPerEvent) {
         for (size_t j = i + 1; j < rules.size(); ++j) {
             EXPECT_NE(rules[i].event, rules[j].event) << rules[i].name << " and " << rules[j].name;
         }
-        EXPECT_TRUE((rules[i].variable != 0) != (rules[i].expression != nullptr)) << rules[i].name;
+        // A row changes one variable or one expression; a row whose value names the expression names neither.
+        if (rules[i].expression_for_value != nullptr) {
+            EXPECT_TRUE(rules[i].variable == 0 && rules[i].expression == nullptr) << rules[i].name;
+        } else {
+            EXPECT_TRUE((rules[i].variable != 0) != (rules[i].expression != nullptr)) << rules[i].name;
+        }
     }
 }
 

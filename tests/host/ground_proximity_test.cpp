@@ -232,7 +232,11 @@ protected:
         if (gauge != nullptr) session.Click(gauge, x, y);
         session.RunFrame();
         std::vector<std::string> played;
-        for (const SoundPlay& play : session.Audio().TakeNewPlays()) played.push_back(AlertName(play.file));
+        for (const SoundPlay& play : session.Audio().TakeNewPlays()) {
+            // The overhead's cabin chimes (its NO SMOKING sign comes on below 3150 ft) are not this panel's.
+            const std::string name = AlertName(play.file);
+            if (name != "no_smoke" && name != "belt_sign") played.push_back(name);
+        }
         return played;
     }
 

@@ -220,7 +220,12 @@ TEST(ModuleSession, AClickOutsideEveryAreaDoesNothingAndSaysSo) {
     const auto clicks = report.timeline.OfCategory("click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_THAT(clicks[0].text, HasSubstr("outside every mouse area of AP: nothing happens"));
-    EXPECT_TRUE(report.events.empty());
+    // The panel's own logic may send events (the EFIS panel's first state code, the overhead bringing
+    // the anti-ice into line in the first frame), but nothing comes of the click.
+    for (const SentEvent& event : report.events) {
+        EXPECT_NE(event.origin, EventOrigin::kMouseArea);
+        EXPECT_LT(event.time_s, 0.5) << std::hex << event.event;
+    }
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 
 #include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_variables.h"
+#include "gauges/flight_display/gs_state.h"
+#include "gauges/flight_display/pfd_state.h"
+#include "gauges/flight_display/pfd_variables.h"
 #include "gauges/gauge_registry.h"
 #include "gauges/ground_proximity/gear_state.h"
 #include "gauges/ground_proximity/gear_variables.h"
+#include "gauges/overhead/oh_state.h"
+#include "gauges/overhead/oh_variables.h"
 #include "gauges/pedestal/thr_state.h"
 #include "gauges/pedestal/thr_variables.h"
 #include "module/module_state.h"
@@ -29,11 +34,17 @@ struct GaugeObjects {
 std::vector<GaugeObjects> EveryGaugesObjects() {
     return {
         {"AP", {RegionOf(Autopilot()), RegionOf(ap_variables)}},
+        {"GS", {RegionOf(EfisPanel())}},
+        {"PFD", {RegionOf(Pfd()), RegionOf(pfd_variables)}},
         {"THR", {RegionOf(ControlStand()), RegionOf(thr_variables)}},
         {"RADIO", {}},
         {"GEAR", {RegionOf(Gear()), RegionOf(gear_variables)}},
         {"GNDP", {}},
         {"GNDP2", {}},
+        {"BALT", {}},
+        {"BASI", {}},
+        {"OH", {RegionOf(Overhead()), RegionOf(oh_variables)}},
+        {"MOH", {}},
     };
 }
 

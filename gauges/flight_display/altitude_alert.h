@@ -1,0 +1,24 @@
+// The altitude alert: the box beside the selected altitude shows while the aircraft is between 250
+// and 750 ft from the autopilot's altitude, and the alert sounds in the 10 ft just inside 750.
+#pragma once
+
+#include <cstdint>
+
+struct PanelState;
+class SoundSink;
+
+struct AltitudeAlertState {
+    int32_t alt_alert_band = 0;
+    int32_t alt_alert_edge = 0;
+};
+
+struct AltitudeAlertInputs {
+    double target_altitude_ft = 0;   // the autopilot's altitude
+    double present_altitude_ft = 0;
+};
+
+inline constexpr int32_t kAltitudeAlertVolume = 100;
+
+// The box's picture (1 shown, -1 hidden); requests the sound in every frame spent in the window.
+double AltitudeAlertBox(const PanelState& panel, AltitudeAlertState& state, const AltitudeAlertInputs& inputs,
+                        SoundSink& sounds);

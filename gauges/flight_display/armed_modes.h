@@ -1,0 +1,8 @@
+// The armed roll and pitch captions beneath the mode annunciations, drawn plain: the armed roll mode
+// (LOC, LNAV, ROLL OUT) and the armed pitch mode (GS, VNAV, flare). -1 hides them.
+#pragma once
+
+#include "gauges/flight_display/mode_annunciations.h"
+
+double ArmedRollPicture(const PanelState& panel, const AnnunciationInputs& inputs);
+double ArmedPitchPicture(const PanelState& panel, const AnnunciationInputs& inputs);

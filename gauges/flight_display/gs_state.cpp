@@ -1,0 +1,11 @@
+#include "gauges/flight_display/gs_state.h"
+
+namespace {
+constinit EfisPanelState g_efis_panel_state{};
+
+constexpr StateRegion kGsStateRegions[] = {Region<g_efis_panel_state>()};
+}  // namespace
+
+EfisPanelState& EfisPanel() { return g_efis_panel_state; }
+
+std::span<const StateRegion> GsStateRegions() { return kGsStateRegions; }

@@ -1,0 +1,27 @@
+#include "gauges/overhead/oh_mouse.h"
+
+#include "gauges/overhead/oh_state.h"
+#include "module/effects.h"
+#include "state/panel_state.h"
+
+namespace {
+constexpr int32_t kHandled = 1;
+}
+
+int32_t StepSelector(OverheadSelector selector, uint32_t (*step)(uint32_t)) {
+    PanelState& panel = Panel();
+    OverheadControls& controls = Overhead().controls;
+    SetSelectorWord(panel, controls, selector, step(SelectorWord(panel, controls, selector)));
+    return kHandled;
+}
+
+int32_t ToggleSwitch(OverheadSwitch which) {
+    uint32_t& word = SwitchWord(Overhead().controls, which);
+    word = ToggleWord(word);
+    return kHandled;
+}
+
+int32_t TORVIK_CALL ApuSelectorDownClick(const ClickPoint*, uint32_t) {
+    ApuSelectorDown(Panel(), HostEvents());
+    return kHandled;
+}

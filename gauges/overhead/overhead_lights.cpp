@@ -1,0 +1,64 @@
+#include "gauges/overhead/overhead_lights.h"
+
+#include "gauges/overhead/control_words.h"
+#include "gauges/overhead/hydraulic_pumps.h"
+#include "state/panel_state.h"
+
+namespace {
+constexpr double kLit = 1;
+constexpr double kOut = -1;
+
+double LitWhen(bool lit) { return lit ? kLit : kOut; }
+bool Powered(double lighting_power) { return lighting_power > 0; }
+}  // namespace
+
+double LegendDayPicture(const PanelState& panel, double condition) {
+    return LitWhen(condition != 0 && panel.backlight_on == 0);
+}
+
+double LegendLitPicture(const PanelState& panel, double condition) {
+    return LitWhen(condition != 0 && panel.backlight_on != 0);
+}
+
+double KnobDayPicture(const PanelState& panel, uint32_t word) {
+    return panel.night_artwork == 0 ? static_cast<double>(word) : kOut;
+}
+
+double KnobNightPicture(const PanelState& panel, uint32_t word) {
+    return panel.night_artwork != 0 ? static_cast<double>(word) : kOut;
+}
+
+double KnobBacklitPicture(const PanelState& panel, uint32_t word) {
+    return panel.backlight_on != 0 ? static_cast<double>(word) : kOut;
+}
+
+double PoweredWhenZeroPicture(double value, double lighting_power) {
+    return LitWhen(value == 0 && Powered(lighting_power));
+}
+
+double PressureFaultPicture(double pressure_raw, double lighting_power) {
+    return LitWhen(HydraulicPressurePsi(pressure_raw) < kPressureFaultPsi && Powered(lighting_power));
+}
+
+double FuelPressLightPicture(double value, double limit, double lighting_power) {
+    return LitWhen(value < limit && Powered(lighting_power));
+}
+
+double ExtPowerLightPicture(int32_t word, double lighting_power) { return LitWhen(word != 0 && Powered(lighting_power)); }
+
+double EngineFaultLightPicture(double engine_running, double& engine_running_copy, double lighting_power) {
+    engine_running_copy = engine_running;
+    return LitWhen(engine_running == 0 && Powered(lighting_power));
+}
+
+double OffWhenZeroPicture(double value) { return LitWhen(value == 0); }
+
+double DriveLightPicture(double engine_running) { return LitWhen(engine_running == 0); }
+
+double PackOffLightPicture(double generator_value, uint32_t pack_on) {
+    return generator_value != 0 && pack_on != 0 ? kOut : kLit;
+}
+
+double ApuBleedOffLightPicture(int32_t apu_selector, uint32_t apu_bleed_on) {
+    return LitWhen(apu_selector == kApuOff && apu_bleed_on == 0);
+}
