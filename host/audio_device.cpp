@@ -80,6 +80,14 @@ std::vector<std::string> AudioDevice::LoadedBuffers() const {
     return labels;
 }
 
+std::vector<AudioDevice::BufferContents> AudioDevice::Buffers() const {
+    std::vector<BufferContents> contents;
+    for (const HostBuffer& buffer : impl_->buffers) {
+        contents.push_back({buffer.label, buffer.channels, buffer.samples_per_second, &buffer.pcm});
+    }
+    return contents;
+}
+
 const std::vector<SoundPlay>& AudioDevice::Plays() const { return impl_->plays; }
 
 std::vector<SoundPlay> AudioDevice::TakeNewPlays() {

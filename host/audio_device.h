@@ -31,6 +31,14 @@ public:
 
     // Labels of the buffers the module created, in order.
     std::vector<std::string> LoadedBuffers() const;
+    // What each of those buffers holds, in the same order.
+    struct BufferContents {
+        std::string label;
+        uint16_t channels = 0;
+        uint32_t samples_per_second = 0;
+        const std::vector<int16_t>* pcm = nullptr;  // interleaved; valid while the device lives
+    };
+    std::vector<BufferContents> Buffers() const;
     // Every play request that reached a buffer, in order.
     const std::vector<SoundPlay>& Plays() const;
     // Plays recorded since the last call (for the timeline).

@@ -39,6 +39,7 @@ struct RunArguments {
     bool elements = false;
     bool strict = false;
     SnapshotRequest snapshots;
+    bool sound_slots = false;
 };
 
 struct TableArguments {
@@ -118,6 +119,15 @@ int Run(const RunArguments& arguments) {
     std::fputs(report.timeline.Render().c_str(), stdout);
     for (const std::string& note : picture_notes) std::printf("%s\n", note.c_str());
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
+    if (arguments.sound_slots) {
+        std::string slots = "\nThe sound slots after the module's start:\n";
+        if (report.sound_slots.empty()) slots += "  not known: the module shows no panel state\n";
+        for (const std::string& line : report.sound_slots) slots += "  " + line + "\n";
+        slots += "\nThe sound buffers it filled:\n";
+        if (report.sound_buffers.empty()) slots += "  none\n";
+        for (const std::string& line : report.sound_buffers) slots += "  " + line + "\n";
+        std::fputs(slots.c_str(), stdout);
+    }
     std::fflush(stdout);
     if (!arguments.json_path.empty()) {
         WriteTextFile(AbsolutePath(arguments.json_path), TimelineJsonLines(report.timeline),
@@ -221,6 +231,8 @@ int RunCommandLine(int argc, char** argv) {
         "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
         "panel drew, sent and played. `gauges`, `elements` and `areas` map the module's gauges from its records."};
     app.require_subcommand(0, 1);
+    // The same command line on every system: on Windows "/work/x.toml" is a file, not an option.
+    app.allow_windows_style_options(false);
     // One page documents every command and every option.
     app.set_help_flag();
     app.set_help_all_flag("-h,--help", "Print this help, with every command and option, and exit");
@@ -262,6 +274,9 @@ int RunCommandLine(int argc, char** argv) {
     arguments.snapshots.bitmap_dir = TORVIK_DEFAULT_BITMAPS_DIR;
     run->add_option("--bitmaps", arguments.snapshots.bitmap_dir, "The folder of the numbered bitmaps the pictures are drawn from")
         ->capture_default_str();
+    run->add_flag("--sound-slots", arguments.sound_slots,
+                  "After the timeline, list the twenty-one sound slots as the module's start filled them, and "
+                  "the sound buffers it filled (format, length, a checksum of the samples)");
 
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
 

@@ -18,8 +18,6 @@
 namespace torvik_host {
 
 namespace {
-constexpr size_t kTableEntries = sizeof(LinkageRecord::gauges) / sizeof(LinkageRecord::gauges[0]);
-
 std::vector<unsigned char> ReadModule(const std::string& path) {
     const int source = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) throw HostError(fmt::format("{}: cannot open the module: {}", path, std::strerror(errno)));
@@ -117,26 +115,7 @@ LoadedModule::LoadedModule(const std::string& path) : path_(path) {
         }
         linkage_ = static_cast<LinkageRecord*>(dlsym(handle_, "Linkage"));
         import_table_ = static_cast<ImportTableRecord*>(dlsym(handle_, "ImportTable"));
-        if (linkage_ == nullptr) throw HostError(fmt::format("{}: the module exports no 'Linkage' record", path));
-        if (import_table_ == nullptr) throw HostError(fmt::format("{}: the module exports no 'ImportTable' record", path));
-        if (linkage_->module_id != kLinkageModuleId) {
-            throw HostError(fmt::format("{}: 'Linkage' has module id {:#x}, expected {:#x}", path, linkage_->module_id, kLinkageModuleId));
-        }
-        if (linkage_->version != kLinkageVersion) {
-            throw HostError(fmt::format("{}: 'Linkage' has version {:#x}, expected {:#x}", path, linkage_->version, kLinkageVersion));
-        }
-        if (import_table_->panel.module_id != kPanelSystemModuleId) {
-            throw HostError(fmt::format("{}: 'ImportTable' names module id {:#x}, expected the panel system {:#x}", path,
-                                        import_table_->panel.module_id, kPanelSystemModuleId));
-        }
-        for (size_t i = 0; linkage_->gauges[i] != nullptr; ++i) {
-            // The record holds room for the seventeen gauges and the null that ends them.
-            if (i + 1 == kTableEntries) throw HostError(fmt::format("{}: the gauge table in 'Linkage' has no end", path));
-            GaugeHeader* gauge = linkage_->gauges[i];
-            if (gauge->name == nullptr) throw HostError(fmt::format("{}: gauge {} in 'Linkage' has no name", path, i + 1));
-            gauges_.push_back(gauge);
-        }
-        if (gauges_.empty()) throw HostError(fmt::format("{}: the gauge table in 'Linkage' is empty", path));
+        gauges_ = CheckModuleRecords(path, linkage_, import_table_);
     } catch (...) {
         if (handle_ != nullptr) dlclose(handle_);
         if (copy_fd_ >= 0) close(copy_fd_);

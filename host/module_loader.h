@@ -1,8 +1,10 @@
-// Loads libtorvik.so the way the simulator does: through its two exported records only. The file is
-// checked before the dynamic loader sees it, so a truncated or damaged module is refused with a
-// message instead of faulting. Each load maps a private copy held in memory, so every run starts with
-// the module's statics at their start values, however many runs one process makes, and no copy is
-// ever left on disk, even when the host is killed.
+// Loads the module the way the simulator does: through its two exported records only. On POSIX
+// (module_loader.cpp) the file is checked before the dynamic loader sees it, so a truncated or damaged
+// module is refused with a message instead of faulting, and each load maps a private copy held in
+// memory, so every run starts with the module's statics at their start values, however many runs one
+// process makes, and no copy is ever left on disk, even when the host is killed. On Windows
+// (win32/module_loader_win32.cpp) TORVIK.gau is loaded with LoadLibraryA and the system services it
+// calls are watched.
 #pragma once
 
 #include <string>
@@ -28,6 +30,9 @@ public:
     ImportTableRecord& ImportTable() { return *import_table_; }
     // The gauges in Linkage order.
     const std::vector<GaugeHeader*>& Gauges() const { return gauges_; }
+    // The module's shared panel state when the loader found it from outside the module (the Windows
+    // DLL's symbol table names it); null where the module shows it to the host itself.
+    const void* PanelStateFound() const { return panel_state_found_; }
 
     // The name of the module's function at `code` ("HdgSelPushClick"), from the file's symbol table;
     // its place in the module ("code at +0x1a2b0") when the file names nothing there.
@@ -42,6 +47,12 @@ private:
     LinkageRecord* linkage_ = nullptr;
     ImportTableRecord* import_table_ = nullptr;
     std::vector<GaugeHeader*> gauges_;
+    const void* panel_state_found_ = nullptr;
 };
+
+// Checks the two records as the simulator relies on them (ids, version, a gauge table that ends and
+// names every gauge) and returns the gauges in Linkage order. Throws HostError naming `path`.
+std::vector<GaugeHeader*> CheckModuleRecords(const std::string& path, const LinkageRecord* linkage,
+                                             const ImportTableRecord* import_table);
 
 }  // namespace torvik_host

@@ -8,6 +8,7 @@
 #include "host/host_error.h"
 #include "host/panel_words.h"
 #include "host/run_warnings.h"
+#include "host/sound_slots.h"
 #include "host/suggest.h"
 #include "state/panel_state.h"
 
@@ -90,6 +91,8 @@ public:
 
         session_.Start();
         report_.sounds_loaded = session_.Audio().LoadedBuffers().size();
+        if (const PanelState* state = session_.Panel()) report_.sound_slots = DescribeSoundSlots(*state);
+        report_.sound_buffers = DescribeSoundBuffers(session_.Audio());
         if (!options_.session.sound_device) timeline.Add(0, "sound", "no sound device: the module runs silent");
         timeline.Add(0, "sound", fmt::format("{} alert sounds loaded", report_.sounds_loaded))
             .With("loaded", static_cast<double>(report_.sounds_loaded));

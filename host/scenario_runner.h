@@ -34,6 +34,8 @@ struct RunReport {
     std::vector<std::string> warnings;
     std::vector<std::string> faults;  // what the module did wrong; the run failed when not empty
     size_t sounds_loaded = 0;
+    std::vector<std::string> sound_slots;    // as the module's start left them (DescribeSoundSlots)
+    std::vector<std::string> sound_buffers;  // what its start filled them with (DescribeSoundBuffers)
     std::vector<SentEvent> events;
     std::vector<WindowToggle> toggles;
     std::vector<GaugeFrameView> final_views;

@@ -1,14 +1,12 @@
 #include "host/session.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 
 #include "host/host_error.h"
 #include "host/panel_services.h"
+#include "host/system_services.h"
+#include "state/panel_state.h"
 
 namespace torvik_host {
 
@@ -65,9 +63,10 @@ Session::Session(const SessionOptions& options) : resources_dir_(AbsolutePath(op
 Session::~Session() {
     if (started_) {
         if (auto deinit = module_->Linkage().module_deinit) deinit();
-        if (!previous_directory_.empty() && chdir(previous_directory_.c_str()) != 0) {
-            // The directory the command started in has gone; the run is over either way.
-        }
+        EndSystemServices();
+        // When the directory the command started in has gone, the run is over all the same.
+        std::error_code ignored;
+        if (!previous_directory_.empty()) std::filesystem::current_path(previous_directory_, ignored);
     }
     runner_.reset();
     module_.reset();
@@ -84,11 +83,16 @@ void Session::Start() {
     simulator_.BeginFrame(0);
     audio_.SetTime(0);
     module_->ImportTable().panel.services = HostPanelServices();
+    PrepareSystemServices(simulator_);
     previous_directory_ = CurrentDirectory();
-    if (chdir(resources_dir_.c_str()) != 0) {
-        throw HostError(fmt::format("{}: cannot enter the resources directory: {}", resources_dir_, std::strerror(errno)));
+    std::error_code error;
+    std::filesystem::current_path(resources_dir_, error);
+    if (error) {
+        throw HostError(fmt::format("{}: cannot enter the resources directory: {}", resources_dir_, error.message()));
     }
     started_ = true;
+    // A module that does not show its panel state itself may have had it found from outside.
+    if (const void* state = module_->PanelStateFound()) simulator_.WatchPanelState(state, sizeof(PanelState));
     if (auto init = module_->Linkage().module_init) init();
     runner_->Install();
 }

@@ -93,12 +93,17 @@ uint32_t Simulator::Milliseconds() const {
 
 bool Simulator::FindWindow(const char* title, const char* window_class) {
     const char* name = window_class != nullptr ? window_class : title;
-    WindowLookup lookup{window_class != nullptr, name != nullptr ? name : "", false};
+    bool found = false;
     for (const std::string& window : windows_) {
-        if (name != nullptr && window == name) lookup.found = true;
+        if (name != nullptr && window == name) found = true;
     }
-    window_lookups_.push_back(lookup);
-    return lookup.found;
+    NoteWindowLookup(title, window_class, found);
+    return found;
+}
+
+void Simulator::NoteWindowLookup(const char* title, const char* window_class, bool found) {
+    const char* name = window_class != nullptr ? window_class : title;
+    window_lookups_.push_back({window_class != nullptr, name != nullptr ? name : "", found});
 }
 
 void Simulator::InitializeVariable(ModuleVar* variable) {

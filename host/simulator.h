@@ -86,6 +86,8 @@ public:
     void SetWindows(std::vector<std::string> windows) { windows_ = std::move(windows); }
     const std::vector<std::string>& Windows() const { return windows_; }
     bool FindWindow(const char* title, const char* window_class);
+    // A lookup that the real system answered (the Windows test host asks the system's own lookup).
+    void NoteWindowLookup(const char* title, const char* window_class, bool found);
     const std::vector<WindowLookup>& WindowLookups() const { return window_lookups_; }
 
     // Panel services, as the module calls them.

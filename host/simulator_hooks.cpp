@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/simulator.h"
+#include "host/system_services.h"
 
 using torvik_host::CurrentSimulator;
 
@@ -34,3 +35,11 @@ __attribute__((visibility("default"))) void TorvikHostWatchPanelState(const void
 }
 
 }  // extern "C"
+
+namespace torvik_host {
+
+// The hooks above answer from the current simulator: there is nothing to prepare.
+void PrepareSystemServices(const Simulator&) {}
+void EndSystemServices() {}
+
+}  // namespace torvik_host

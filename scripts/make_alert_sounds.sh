@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the twenty-one alert sounds in resources/gauges/TORVIK/ from nothing but espeak-ng speech and
-# sox synthesis. The files are stored in a mix of encodings (IMA and Microsoft ADPCM, mu-law, A-law,
-# 8/16/24/32-bit PCM, 32/64-bit float) so that every start of the module exercises the converter.
+# sox synthesis. The files are stored in a mix of the encodings that Windows' Audio Compression
+# Manager converts on every system (IMA and Microsoft ADPCM, mu-law, A-law, 8- and 16-bit PCM), so
+# that every start of the module exercises the converter, on Linux and in the simulator alike. (A
+# stock Windows cannot be counted on for 24- or 32-bit PCM or for floating point: those would stay
+# silent there. The POSIX converter's own tests cover them.)
 #
 # Usage: scripts/make_alert_sounds.sh [output directory]
 #        scripts/make_alert_sounds.sh --same-tools   exit 0 when espeak-ng and sox are the versions the
@@ -43,10 +46,6 @@ sox_() { sox -D -V1 "$@"; }
 
 pcm8=(-e unsigned-integer -b 8)
 pcm16=(-e signed-integer -b 16)
-pcm24=(-e signed-integer -b 24)
-pcm32=(-e signed-integer -b 32)
-float32=(-e floating-point -b 32)
-float64=(-e floating-point -b 64)
 alaw=(-e a-law)
 mulaw=(-e u-law)
 ima=(-e ima-adpcm)
@@ -74,7 +73,7 @@ tone() {
 say 100 "one hundred" 11025 "${ima[@]}"
 say 50 "fifty" 11025 "${mulaw[@]}"
 say 40 "forty" 11025 "${pcm8[@]}"
-say 30 "thirty" 11025 "${float32[@]}"
+say 30 "thirty" 11025 "${pcm16[@]}"
 say 20 "twenty" 11025 "${msadpcm[@]}"
 say 10 "ten" 11025 "${alaw[@]}"
 
@@ -83,7 +82,7 @@ tone ALT 22050 1 "synth 1.0 sine 1046.5 sine 1318.5 remix - fade q 0.005 1.0 0.9
 # Crew alerting caution: one soft, lower chime.
 tone CAT 22050 1 "synth 0.9 sine 659.3 sine 1318.5 remix - fade h 0.005 0.9 0.85 gain -n -3" "${ima[@]}"
 # Autothrottle disconnect: a warbling tone.
-tone ATWARN 11025 1 "synth 1.2 sine 1200 synth 1.2 sine amod 9 100 fade t 0.01 1.2 0.05 gain -n -3" "${pcm24[@]}"
+tone ATWARN 11025 1 "synth 1.2 sine 1200 synth 1.2 sine amod 9 100 fade t 0.01 1.2 0.05 gain -n -3" "${alaw[@]}"
 # Crew alerting warning: a rising siren, three times.
 tone WARN 22050 1 "synth 0.45 sine 650-1300 fade t 0.01 0.45 0.02 repeat 2 gain -n -3" "${msadpcm[@]}"
 
@@ -93,12 +92,12 @@ say terrain "terrain" 11025 "${alaw[@]}"
 say too_low_terrain "too low, terrain" 11025 "${ima[@]}"
 say too_low_gear "too low, gear" 11025 "${pcm8[@]}"
 say too_low_flap "too low, flaps" 11025 "${msadpcm[@]}"
-say sink_rate "sink rate" 11025 "${float32[@]}"
-say gs "glideslope" 11025 "${pcm32[@]}"
+say sink_rate "sink rate" 11025 "${pcm16[@]}"
+say gs "glideslope" 11025 "${mulaw[@]}"
 say minimum "minimums" 11025 "${ima[@]}"
 
 # Passenger signs: a single cabin chime for the no-smoking sign, a high-low pair for the belts.
-tone no_smoke 11025 1 "synth 0.7 sine 880 sine 1760 remix - fade h 0.005 0.7 0.6 gain -n -4" "${float64[@]}"
+tone no_smoke 11025 1 "synth 0.7 sine 880 sine 1760 remix - fade h 0.005 0.7 0.6 gain -n -4" "${pcm8[@]}"
 sox_ -n -r 22050 -c 1 "${work}/belt_high.wav" synth 0.45 sine 880 sine 1760 remix - fade h 0.005 0.45 0.4
 sox_ -n -r 22050 -c 1 "${work}/belt_low.wav" synth 0.6 sine 698.5 sine 1397 remix - fade h 0.005 0.6 0.55
 sox_ "${work}/belt_high.wav" "${work}/belt_low.wav" -c 2 "${ima[@]}" "${out}/TK_belt_sign.wav" gain -n -4

@@ -1,5 +1,5 @@
-// The committed alert sounds: all twenty-one load, they use every kind of encoding the converter
-// decodes, and the script in the repository makes exactly these files.
+// The committed alert sounds: all twenty-one load, they use every encoding that Windows converts
+// and no other, and the script in the repository makes exactly these files.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,17 +35,17 @@ TEST(AlertSoundFiles, EveryCatalogueFileLoadsAsShortSixteenBitPcm) {
     }
 }
 
-TEST(AlertSoundFiles, TheFilesUseEveryKindOfEncoding) {
-    // (format tag, bits per sample) as stored; 0xfffe is the extensible record sox writes for 24 and 32 bits.
+TEST(AlertSoundFiles, TheFilesUseEveryEncodingWindowsConvertsAndNoOther) {
+    // (format tag, bits per sample) as stored: 8- and 16-bit PCM, A-law, mu-law, IMA ADPCM and
+    // Microsoft ADPCM, the encodings the Audio Compression Manager converts on every Windows. Any
+    // other (24- or 32-bit PCM, floating point) would leave the alert silent in the simulator.
     std::set<std::pair<int, int>> kinds;
     for (const AlertSoundFile& entry : kAlertSoundCatalogue) {
         const Bytes fmt = ChunkBody(ReadFile(CommittedPath(entry.file)), "fmt ");
         ASSERT_GE(fmt.size(), 16u) << entry.file;
         kinds.insert({Get16(fmt, 0), Get16(fmt, 14)});
     }
-    const std::set<std::pair<int, int>> expected = {
-        {1, 8}, {1, 16}, {0xfffe, 24}, {0xfffe, 32}, {3, 32}, {3, 64}, {6, 8}, {7, 8}, {0x11, 4}, {2, 4},
-    };
+    const std::set<std::pair<int, int>> expected = {{1, 8}, {1, 16}, {6, 8}, {7, 8}, {0x11, 4}, {2, 4}};
     EXPECT_EQ(kinds, expected);
 }
 

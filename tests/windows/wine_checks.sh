@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# The Windows module under Wine, run by the Windows test host, against the Linux module run by the
+# reference host. Each check runs both, compares what they print line by line (the timeline, what
+# every element drew in the last frame, the sound slots after the module's start) and fails on the
+# first line that differs, showing it.
+#
+# Usage: wine_checks.sh CHECK, with CHECK one of
+#   texts        the formatter writes the same texts as the Linux build for the shared table of cases
+#   start        the module's start under Wine loads all twenty-one sounds, each with a buffer
+#   timelines    every built-in scenario that the reference host lists gives the same output
+#   no-window    without the simulator's window: no sound device, every slot empty
+#   other-windows only the window of class "MSCFSMAIN", or only the one titled "Microsoft Flight
+#                Simulator 2000": the device binds to it and every sound loads
+#   missing-file a sound file missing: its slot is empty, the others load
+#   corrupt-file a sound file cut short: its slot holds a silent sound, the others load
+# The environment names the programs: WINE_RUN (scripts/wine-run), WINE_DIR (its prefix folder),
+# WINDOWS_HOST, WINDOWS_MODULE, LINUX_HOST, LINUX_MODULE, RESOURCES, WINDOWS_TEXT_PROBE and
+# LINUX_TEXT_PROBE, and OUT, a folder for the outputs (left there to look at).
+set -euo pipefail
+
+check="${1:?usage: wine_checks.sh CHECK}"
+for variable in WINE_RUN WINE_DIR WINDOWS_HOST WINDOWS_MODULE LINUX_HOST LINUX_MODULE RESOURCES WINDOWS_TEXT_PROBE \
+                LINUX_TEXT_PROBE OUT; do
+  if [ -z "${!variable:-}" ]; then
+    echo "wine_checks.sh: ${variable} is not set" >&2
+    exit 2
+  fi
+done
+for program in "${LINUX_HOST}" "${LINUX_MODULE}" "${LINUX_TEXT_PROBE}"; do
+  if [ ! -f "${program}" ]; then
+    echo "wine_checks.sh: ${program} is missing: the Windows module is compared with the Linux one," \
+         "so build the linux preset first (cmake --preset linux && cmake --build --preset linux)" >&2
+    exit 2
+  fi
+done
+mkdir -p "${OUT}"
+
+slot_names=(snd_100 snd_50 snd_40 snd_30 snd_20 snd_10 snd_alt snd_cat snd_atwarn snd_warn snd_pullup snd_terrain
+            snd_too_low_terrain snd_too_low_gear snd_too_low_flap snd_sink_rate snd_gs snd_minimum snd_no_smoke
+            snd_belt_sign snd_spd_brake)
+
+# Runs one side; its output goes to the file $1, its exit status to $1.status.
+run_linux() {
+  local output="$1"
+  shift
+  local status=0
+  "${LINUX_HOST}" run "$@" --module "${LINUX_MODULE}" >"${output}" 2>"${output}.stderr" || status=$?
+  echo "${status}" >"${output}.status"
+}
+run_wine() {
+  local output="$1"
+  shift
+  local status=0
+  "${WINE_RUN}" "${WINE_DIR}" "${WINDOWS_HOST}" run "$@" --module "${WINDOWS_MODULE}" >"${output}" \
+    2>"${output}.stderr" || status=$?
+  echo "${status}" >"${output}.status"
+}
+
+# Sounds stored as Microsoft ADPCM: Wine's decoder gives the same length as ours, other samples.
+ms_adpcm_files=()
+for file in "${RESOURCES}"/gauges/TORVIK/*.wav; do
+  if [ "$(dd if="${file}" bs=1 skip=12 count=4 2>/dev/null)" = "fmt " ] &&
+     [ "$(od -An -tu2 -j20 -N2 "${file}" | tr -d ' ')" = "2" ]; then
+    ms_adpcm_files+=("$(basename "${file}")")
+  fi
+done
+
+# The module's line names the file each host loaded, and the samples of Microsoft ADPCM sounds are
+# each decoder's own; everything else must be the same.
+normalized() {
+  local masks=() file
+  for file in "${ms_adpcm_files[@]}"; do
+    masks+=(-e "/\\${file}: /s/checksum 0x[0-9a-f]*/checksum (each decoder's own)/")
+  done
+  sed -e 's/^\( *[0-9.]* s  f0 *module *\).*: \([0-9]* gauges (\)/\1THE MODULE: \2/' "${masks[@]}" "$1"
+}
+
+# Fails, showing the first line that differs, unless both outputs and exit statuses are the same.
+compare() {
+  local what="$1" linux="$2" wine="$3"
+  if [ "$(cat "${linux}.status")" != "$(cat "${wine}.status")" ]; then
+    echo "FAIL ${what}: the Linux host exited with $(cat "${linux}.status"), the Windows host under Wine with $(cat "${wine}.status")"
+    sed 's/^/  linux stderr: /' "${linux}.stderr" | head -5
+    sed 's/^/  wine stderr:  /' "${wine}.stderr" | head -5
+    return 1
+  fi
+  local difference
+  difference="$(awk '
+    NR == FNR { linux[FNR] = $0; linux_lines = FNR; next }
+    { wine_lines = FNR; if (!(FNR in linux) || linux[FNR] != $0) { first = FNR; exit } }
+    END {
+      if (!first && wine_lines < linux_lines) first = wine_lines + 1
+      if (first) printf "line %d\n  linux: %s\n  wine:  %s\n", first, (first in linux ? linux[first] : "(nothing)"), (first <= wine_lines ? $0 : "(nothing)")
+    }' <(normalized "${linux}") <(normalized "${wine}"))"
+  if [ -n "${difference}" ]; then
+    echo "FAIL ${what}: the outputs differ at ${difference}"
+    echo "  (whole outputs: ${linux} and ${wine})"
+    return 1
+  fi
+  echo "ok   ${what}: $(wc -l <"${linux}") lines the same"
+}
+
+# Fails unless the slots read as expected: $2 is the state of every slot not named after it, each
+# further argument "slot=state".
+expect_slots() {
+  local output="$1" default="$2"
+  shift 2
+  local failed=0 slot expected line
+  for slot in "${slot_names[@]}"; do
+    expected="${default}"
+    for exception in "$@"; do
+      [ "${exception%%=*}" = "${slot}" ] && expected="${exception#*=}"
+    done
+    line="$(grep -E "^  ${slot}: " "${output}" || true)"
+    if [ "${line}" != "  ${slot}: ${expected}" ]; then
+      echo "FAIL ${slot}: expected \"${expected}\", the Windows module shows \"${line#  }\""
+      failed=1
+    fi
+  done
+  return "${failed}"
+}
+
+expect_line() {
+  local output="$1" pattern="$2"
+  if ! grep -qE "${pattern}" "${output}"; then
+    echo "FAIL: no line matches \"${pattern}\" in ${output}"
+    return 1
+  fi
+}
+
+loaded="loaded, with a playback buffer"
+
+# A copy of the resources to spoil, inside OUT.
+resources_copy() {
+  local copy="${OUT}/$1-resources"
+  rm -rf "${copy}"
+  mkdir -p "${copy}"
+  cp -r "${RESOURCES}/." "${copy}/"
+  echo "${copy}"
+}
+
+case "${check}" in
+  texts)
+    status=0
+    "${LINUX_TEXT_PROBE}" >"${OUT}/texts.linux" 2>"${OUT}/texts.linux.stderr" || status=$?
+    echo "${status}" >"${OUT}/texts.linux.status"
+    status=0
+    "${WINE_RUN}" "${WINE_DIR}" "${WINDOWS_TEXT_PROBE}" >"${OUT}/texts.wine" 2>"${OUT}/texts.wine.stderr" || status=$?
+    echo "${status}" >"${OUT}/texts.wine.status"
+    compare "the formatter's texts" "${OUT}/texts.linux" "${OUT}/texts.wine"
+    ;;
+  start)
+    run_wine "${OUT}/start.wine" night --resources "${RESOURCES}" --sound-slots
+    expect_line "${OUT}/start.wine" '^  sound device: present$'
+    expect_line "${OUT}/start.wine" ' sound    21 alert sounds loaded$'
+    expect_slots "${OUT}/start.wine" "${loaded}"
+    # The buffers hold what the Linux module's hold: the same samples, read and converted by the
+    # system's services (Microsoft ADPCM: the same length).
+    run_linux "${OUT}/start.linux" night --resources "${RESOURCES}" --sound-slots
+    for side in linux wine; do
+      sed -n '/^The sound buffers/,$p' "${OUT}/start.${side}" >"${OUT}/start-buffers.${side}"
+      cp "${OUT}/start.${side}.status" "${OUT}/start-buffers.${side}.status"
+    done
+    compare "the sounds in the buffers" "${OUT}/start-buffers.linux" "${OUT}/start-buffers.wine"
+    echo "ok   the Windows module loaded all twenty-one sounds through the system's file and conversion services"
+    ;;
+  timelines)
+    scenarios="$("${LINUX_HOST}" list | awk '{ print $1 }')"
+    [ -n "${scenarios}" ] || { echo "FAIL: the reference host lists no built-in scenario"; exit 1; }
+    failed=0
+    # Both hosts carry the same scenarios.
+    status=0
+    "${LINUX_HOST}" list >"${OUT}/list.linux" 2>"${OUT}/list.linux.stderr" || status=$?
+    echo "${status}" >"${OUT}/list.linux.status"
+    status=0
+    "${WINE_RUN}" "${WINE_DIR}" "${WINDOWS_HOST}" list >"${OUT}/list.wine" 2>"${OUT}/list.wine.stderr" || status=$?
+    echo "${status}" >"${OUT}/list.wine.status"
+    compare "the built-in scenarios" "${OUT}/list.linux" "${OUT}/list.wine" || failed=1
+    for scenario in ${scenarios}; do
+      run_linux "${OUT}/${scenario}.linux" "${scenario}" --resources "${RESOURCES}" --elements --sound-slots
+      run_wine "${OUT}/${scenario}.wine" "${scenario}" --resources "${RESOURCES}" --elements --sound-slots
+      compare "scenario ${scenario}" "${OUT}/${scenario}.linux" "${OUT}/${scenario}.wine" || failed=1
+    done
+    exit "${failed}"
+    ;;
+  no-window)
+    run_linux "${OUT}/no-window.linux" night --resources "${RESOURCES}" --no-window --elements --sound-slots
+    run_wine "${OUT}/no-window.wine" night --resources "${RESOURCES}" --no-window --elements --sound-slots
+    compare "no simulator window" "${OUT}/no-window.linux" "${OUT}/no-window.wine"
+    expect_line "${OUT}/no-window.wine" '^  sound device: none$'
+    expect_line "${OUT}/no-window.wine" 'class "FS98MAIN": there is none$'
+    expect_slots "${OUT}/no-window.wine" "empty"
+    ;;
+  other-windows)
+    failed=0
+    for scenario in only_mscfsmain only_title; do
+      file="$(dirname "$0")/${scenario}.toml"
+      run_linux "${OUT}/${scenario}.linux" "${file}" --resources "${RESOURCES}" --sound-slots
+      run_wine "${OUT}/${scenario}.wine" "${file}" --resources "${RESOURCES}" --sound-slots
+      compare "${scenario}" "${OUT}/${scenario}.linux" "${OUT}/${scenario}.wine" || failed=1
+      expect_line "${OUT}/${scenario}.wine" '^  sound device: present$' || failed=1
+      expect_slots "${OUT}/${scenario}.wine" "${loaded}" || failed=1
+    done
+    expect_line "${OUT}/only_mscfsmain.wine" 'class "MSCFSMAIN": found$' || failed=1
+    expect_line "${OUT}/only_mscfsmain.wine" 'class "FS98MAIN": there is none$' || failed=1
+    expect_line "${OUT}/only_title.wine" 'title "Microsoft Flight Simulator 2000": found$' || failed=1
+    exit "${failed}"
+    ;;
+  missing-file)
+    copy="$(resources_copy missing-file)"
+    rm "${copy}/gauges/TORVIK/TK_50.wav"
+    run_linux "${OUT}/missing-file.linux" night --resources "${copy}" --sound-slots
+    run_wine "${OUT}/missing-file.wine" night --resources "${copy}" --sound-slots
+    compare "a missing sound file" "${OUT}/missing-file.linux" "${OUT}/missing-file.wine"
+    expect_slots "${OUT}/missing-file.wine" "${loaded}" "snd_50=empty"
+    ;;
+  corrupt-file)
+    copy="$(resources_copy corrupt-file)"
+    # Cut short as an interrupted copy leaves it: the data chunk claims more than the file holds.
+    truncate -s 2000 "${copy}/gauges/TORVIK/TK_CAT.wav"
+    run_linux "${OUT}/corrupt-file.linux" night --resources "${copy}" --sound-slots
+    run_wine "${OUT}/corrupt-file.wine" night --resources "${copy}" --sound-slots
+    compare "a sound file cut short" "${OUT}/corrupt-file.linux" "${OUT}/corrupt-file.wine"
+    expect_slots "${OUT}/corrupt-file.wine" "${loaded}" "snd_cat=a silent sound: its file did not load"
+    ;;
+  *)
+    echo "wine_checks.sh: unknown check ${check}" >&2
+    exit 2
+    ;;
+esac
