@@ -72,7 +72,10 @@ std::string TimelineJsonLines(const Timeline& timeline) {
 
 std::string WatchCsv(const Timeline& timeline, const std::vector<WatchSample>& samples) {
     std::string out = "time_s,frame";
-    for (const std::string& label : timeline.WatchColumns()) out += "," + CsvField(label);
+    for (const std::string& label : timeline.WatchColumns()) {
+        out += ',';
+        out += CsvField(label);
+    }
     out += '\n';
     for (const WatchSample& sample : samples) {
         out += fmt::format("{},{}", sample.time_s, sample.frame);

@@ -72,7 +72,8 @@ normalized() {
   for file in "${ms_adpcm_files[@]}"; do
     masks+=(-e "/\\${file}: /s/checksum 0x[0-9a-f]*/checksum (each decoder's own)/")
   done
-  sed -e 's/^\( *[0-9.]* s  f0 *module *\).*: \([0-9]* gauges (\)/\1THE MODULE: \2/' "${masks[@]}" "$1"
+  # (watched values, when a scenario has them, stand between the frame and the kind)
+  sed -e 's/^\( *[0-9.]* s  f0 .* module *\).*: \([0-9]* gauges (\)/\1THE MODULE: \2/' "${masks[@]}" "$1"
 }
 
 # Fails, showing the first line that differs, unless both outputs and exit statuses are the same.
