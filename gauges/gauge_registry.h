@@ -33,7 +33,9 @@ extern GaugeHeader gndp2_gauge;
 std::span<const StateRegion> ApStateRegions();
 std::span<const StateRegion> ThrStateRegions();
 void RestoreApDefinition();
+std::span<const StateRegion> AbkStateRegions();
 void RestoreAbkDefinition();
+std::span<const StateRegion> EicasStateRegions();
 void RestoreEicasDefinition();
 std::span<const StateRegion> GsStateRegions();
 void RestoreGsDefinition();
@@ -43,6 +45,7 @@ std::span<const StateRegion> GearStateRegions();
 void RestoreGearDefinition();
 std::span<const StateRegion> OhStateRegions();
 void RestoreOhDefinition();
+std::span<const StateRegion> McStateRegions();
 void RestoreMcDefinition();
 void RestoreEicas2Definition();
 void RestoreMohDefinition();
@@ -58,13 +61,13 @@ void RestoreGndp2Definition();
 inline constexpr GaugeRegistration kGaugeRegistry[] = {
     // header        private state      element records            complete
     {&ap_gauge,     ApStateRegions,    RestoreApDefinition,       true},
-    {&abk_gauge,    nullptr,           RestoreAbkDefinition,      false},
-    {&eicas_gauge,  nullptr,           RestoreEicasDefinition,    false},
+    {&abk_gauge,    AbkStateRegions,   RestoreAbkDefinition,      true},
+    {&eicas_gauge,  EicasStateRegions, RestoreEicasDefinition,    true},
     {&gs_gauge,     GsStateRegions,    RestoreGsDefinition,       true},
     {&pfd_gauge,    PfdStateRegions,   RestorePfdDefinition,      true},
     {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
     {&oh_gauge,     OhStateRegions,    RestoreOhDefinition,       true},
-    {&mc_gauge,     nullptr,           RestoreMcDefinition,       false},
+    {&mc_gauge,     McStateRegions,    RestoreMcDefinition,       true},
     {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
     {&moh_gauge,    nullptr,           RestoreMohDefinition,      true},
     {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},

@@ -9,3 +9,7 @@
 void RaiseTickHold(int32_t& word, double& raised_tick, double now_tick);
 // Clears a set word once now_tick - raised_tick exceeds hold_ticks; leaves it otherwise.
 void ExpireTickHold(int32_t& word, double raised_tick, double now_tick, double hold_ticks);
+// Whether a hold raised at raised_tick has run out at now_tick: more than hold_ticks have passed.
+// Holds that are a state machine of their own (the engine display's exceedance holds and blanking)
+// ask this rather than keeping a word here.
+bool TickHoldRunOut(double raised_tick, double now_tick, double hold_ticks);

@@ -1,23 +1,38 @@
-// "ABK": the autobrake selector. The background and the frame of the mouse-area list; the gauge's pictures,
-// areas and logic join them as the gauge is built.
-#include "gauges/gauge_registry.h"
+// "ABK": the autobrake selector, 119 wide. Element chain and mouse areas, row by row.
+#include "gauges/eicas/abk_definition.h"
+
+#include "gauges/eicas/abk_elements.h"
+#include "gauges/eicas/abk_gauge.h"
 #include "module/definition_builders.h"
+#include "module/lighting_callbacks.h"
 
 namespace {
-// clang-format off
-constexpr ElementRow kElements[] = {
-    Static({4096, 0, 0, 0x1, kNoFailure}),  // background
-};
+constexpr uint32_t kKnobDown = 0x102fb;  // the host turns its autobrake switch one position down
+constexpr uint32_t kKnobUp = 0x102fa;    // and one position up
 
-constinit ElementChain<kElements> elements{&abk_gauge};
+// clang-format off
+constexpr ElementRow kAbkElements[] = {
+    //     bitmap  x   y   flags   failure list       source pictures type callback
+    Static({4096,  0,  0,  0x1,    kNoFailure}),                                          // 0 panel and legends
+    Icon  ({4176,  0,  0,  0x3,    kFailureAction2}, {0xa,   1, 0, LitWhenNight}),        // 1
+    Icon  ({4112,  0,  0,  0x4083, kFailureAction2}, {0xa,   1, 0, LitWhenBacklight}),    // 2 lit picture
+    Icon  ({4144,  37, 34, 0x3,    kNoFailure},      {0x2e7, 8, 3, DayKnob}),             // 3
+    Icon  ({4208,  37, 34, 0x4003, kNoFailure},      {0x2e7, 8, 3, NightKnob}),           // 4
+    Icon  ({4240,  37, 34, 0x7,    kNoFailure},      {0x2e7, 8, 3, BacklightKnob}),       // 5
+};
 
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
+    //        x   y  w   h   cursor           flags        event
+    EventArea(1,  1, 58, 93, kCursorDecrease, kMouseClick, kKnobDown),  // left half
+    EventArea(60, 1, 58, 93, kCursorIncrease, kMouseClick, kKnobUp),    // right half
     EndArea(),
 };
 // clang-format on
+
+constinit ElementChain<kAbkElements> abk_elements{&abk_gauge};
 }  // namespace
 
-void RestoreAbkDefinition() { elements.RestoreDefinition(); }
+void RestoreAbkDefinition() { abk_elements.RestoreDefinition(); }
 
-constinit GaugeHeader abk_gauge = MakeGaugeHeader("ABK", elements.ElementList(), 119, mouse_areas, nullptr);
+constinit GaugeHeader abk_gauge = MakeGaugeHeader("ABK", abk_elements.ElementList(), 119, mouse_areas, AbkGaugeCallback);

@@ -36,4 +36,18 @@ TEST(TickHold, RaisingAgainRestartsTheHoldAndAClearWordStaysClear) {
     EXPECT_EQ(word, 0);
 }
 
+TEST(TickHold, RunsOutOnlyOnceMoreThanTheHoldHasPassed) {
+    struct Case {
+        double raised, now, hold;
+        bool run_out;
+    };
+    const Case cases[] = {
+        {1000, 1500, 500, false}, {1000, 1501, 500, true}, {0, 100, 100, false}, {0, 101, 100, true},
+        {1000, 999, 50, false},  // a tick counter that went back (a reloaded flight) holds on
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TickHoldRunOut(c.raised, c.now, c.hold), c.run_out) << c.raised << " -> " << c.now;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+// The crew-alerting lines of the "EICAS" gauge.
+#include "gauges/eicas/eicas_elements.h"
+
+#include "gauges/eicas/eicas_messages.h"
+#include "gauges/eicas/eicas_state.h"
+#include "gauges/eicas/eicas_variables.h"
+#include "gauges/eicas/element_sources.h"
+#include "module/effects.h"
+#include "state/panel_state.h"
+
+using namespace eicas_elements;
+
+namespace {
+double ShowCaution(GaugeElement* element, int32_t index) {
+    WriteElementText(AsString(element), "%s", CautionText(index));
+    return index;
+}
+
+double ShowMemo(GaugeElement* element, int32_t index) {
+    WriteElementText(AsString(element), "%s", MemoText(index));
+    return index;
+}
+
+CautionInputs CautionReadings() {
+    CautionInputs inputs;
+    inputs.left_fuel_flow_pph = eicas_variables.left_fuel_flow_pph.value;
+    inputs.right_fuel_flow_pph = eicas_variables.right_fuel_flow_pph.value;
+    inputs.airspeed_low = eicas_variables.airspeed_low.value;
+    inputs.left_thrust_lever = eicas_variables.left_thrust_lever.value;
+    inputs.left_spoiler = eicas_variables.left_spoiler.value;
+    inputs.right_spoiler = eicas_variables.right_spoiler.value;
+    return inputs;
+}
+
+MemoInputs MemoReadings() {
+    MemoInputs inputs;
+    inputs.speedbrake_lever = eicas_variables.speedbrake_lever.value;
+    inputs.parking_brake = eicas_variables.parking_brake.value;
+    return inputs;
+}
+}  // namespace
+
+double TORVIK_CALL MemoLine1(GaugeElement* element) {
+    return ShowMemo(element, MemoRebuild(Panel(), Eicas().alerts, MemoReadings()));
+}
+double TORVIK_CALL MemoLine2(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 2)); }
+double TORVIK_CALL MemoLine3(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 3)); }
+double TORVIK_CALL MemoLine4(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 4)); }
+double TORVIK_CALL MemoLine5(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 5)); }
+
+double TORVIK_CALL WarningLine(GaugeElement* element) {
+    const double overspeed = StringSource(element);
+    WriteElementText(AsString(element), "%s", WarningLineText(Panel(), Eicas().alerts, overspeed, AlertSounds()));
+    return overspeed;
+}
+
+double TORVIK_CALL CautionLine1(GaugeElement* element) {
+    return ShowCaution(element, CautionRebuild(Panel(), Eicas().alerts, CautionReadings(), AlertSounds()));
+}
+double TORVIK_CALL CautionLine2(GaugeElement* element) { return ShowCaution(element, CautionLine(Eicas().alerts, 2)); }
+double TORVIK_CALL CautionLine3(GaugeElement* element) { return ShowCaution(element, CautionLine(Eicas().alerts, 3)); }

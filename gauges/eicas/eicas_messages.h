@@ -1,0 +1,84 @@
+// Crew alerting on the upper EICAS: the red warning line, the three amber caution lines and the
+// five white memo lines, rebuilt from the present state every time their first line is drawn, with
+// the two chimes and the words that tell the master lights.
+#pragma once
+
+#include <cstdint>
+
+class SoundSink;
+struct PanelState;
+
+inline constexpr int32_t kCautionCount = 7;  // caution indices 1 to 7; 0 is the empty line
+inline constexpr int32_t kMemoCount = 11;    // memo indices 1 to 11
+inline constexpr int32_t kCautionLinesShown = 3;
+inline constexpr int32_t kMemoLinesShown = 5;
+inline constexpr int32_t kChimeVolume = 100;
+
+// Caution indices, in priority order.
+enum CautionIndex : int32_t {
+    kCautionNone = 0,
+    kEngShutdownLeft = 1,
+    kEngShutdownRight = 2,
+    kEngShutdownBoth = 3,
+    kAirspeedLow = 4,
+    kSpeedbrakeExtended = 5,
+    kAutothrottleDisconnect = 6,
+    kAutobrakeDisarmed = 7,
+};
+
+// Memo indices, in priority order.
+enum MemoIndex : int32_t {
+    kMemoNone = 0,
+    kSpeedbrakeArmed = 1,
+    kParkingBrake = 2,
+    kAutobrakeRto = 3,  // 3 to 8: the autobrake selector positions 0 and 2 to 6
+    kAutobrakeMax = 8,
+    kApuRunning = 9,
+    kSeatBelt = 10,
+    kNoSmoking = 11,
+};
+
+struct CrewAlertState {
+    int32_t caution_flags[kCautionCount]{};  // flag of caution index i + 1
+    int32_t caution_lines[kCautionCount]{};  // packed indices, 0 after the last
+    int32_t memo_flags[kMemoCount]{};
+    int32_t memo_lines[kMemoCount]{};
+    int32_t warning_showing = 0;
+    int32_t warning_chime_sounded = 0;
+    int32_t caution_chime_sounded = 0;
+};
+
+struct CautionInputs {
+    double left_fuel_flow_pph = 0;
+    double right_fuel_flow_pph = 0;
+    double airspeed_low = 0;  // 1 raises AIRSPEED LOW
+    double left_thrust_lever = 0;
+    double left_spoiler = 0;
+    double right_spoiler = 0;
+};
+
+struct MemoInputs {
+    double speedbrake_lever = 0;  // 0 to 16383
+    double parking_brake = 0;     // 0 to 16383
+};
+
+// The fourteen-character texts; an index outside the table gives the empty line.
+const char* CautionText(int32_t index);
+const char* MemoText(int32_t index);
+inline constexpr const char* kOverspeedText = "OVERSPEED     ";
+inline constexpr const char* kAutopilotDisconnectText = "AUTOPILOT DISC";
+// The empty warning line is eleven blanks, not fourteen.
+inline constexpr const char* kEmptyWarningText = "           ";
+
+// Rebuilds the caution list, decides crew_caution_active and the caution chime; returns the index on
+// line 1.
+int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionInputs& inputs, SoundSink& sounds);
+// The index on caution line 1 to 3 (or memo line 1 to 5) as the latest rebuild packed it.
+int32_t CautionLine(const CrewAlertState& state, int32_t line);
+// Rebuilds the memo list; returns the index on line 1.
+int32_t MemoRebuild(const PanelState& panel, CrewAlertState& state, const MemoInputs& inputs);
+int32_t MemoLine(const CrewAlertState& state, int32_t line);
+
+// The warning line, with its overspeed source (1 shows OVERSPEED): decides crew_warning_active and
+// the warning chime, and returns the text to show.
+const char* WarningLineText(PanelState& panel, CrewAlertState& state, double overspeed, SoundSink& sounds);

@@ -1,0 +1,35 @@
+// The master WARNING and CAUTION lights: each gathers the EICAS source and the ground-proximity
+// source, and goes out when the crew presses it until its clearing condition.
+#pragma once
+
+#include <cstdint>
+
+struct PanelState;
+
+enum class CautionAcknowledgement : int32_t {
+    kNone = 0,
+    kAcknowledged = 1,
+    // Acknowledged, and since then the EICAS source went away while the ground-proximity source
+    // stayed: a return of the EICAS source lights the light again.
+    kEicasGone = 2,
+    // Acknowledged, and since then the ground-proximity source went away while the EICAS source
+    // stayed: a return of the ground-proximity source lights it again.
+    kGroundProximityGone = 3,
+};
+
+struct MasterLightState {
+    int32_t master_warning_ack = 0;
+    CautionAcknowledgement master_caution_ack = CautionAcknowledgement::kNone;
+};
+
+// Each steps the light's acknowledgement and tells whether it is lit. Both pictures of a light run
+// it in every drawing; a second run changes nothing.
+bool MasterWarningLit(MasterLightState& state, const PanelState& panel);
+bool MasterCautionLit(MasterLightState& state, const PanelState& panel);
+// The clicks.
+void MasterWarningAcknowledge(MasterLightState& state);
+void MasterCautionAcknowledge(MasterLightState& state, const PanelState& panel);
+
+// One light has a picture for the unlit panel and one for the backlit panel: exactly one of them
+// shows while the light is lit (1), the other is hidden (-1).
+double MasterLightPicture(bool lit, bool backlit_picture, const PanelState& panel);

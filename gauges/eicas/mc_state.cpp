@@ -1,0 +1,11 @@
+#include "gauges/eicas/mc_state.h"
+
+namespace {
+constinit MasterLightState g_master_lights{};
+
+constexpr StateRegion kMcStateRegions[] = {Region<g_master_lights>()};
+}  // namespace
+
+MasterLightState& MasterLights() { return g_master_lights; }
+
+std::span<const StateRegion> McStateRegions() { return kMcStateRegions; }
