@@ -75,13 +75,13 @@ int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionIn
                                      inputs.right_spoiler > kSpeedbrakeExtendedAbove;
     const bool autothrottle_disconnect = panel.autothrottle_disconnect_alert != 0;
     int32_t* flags = state.caution_flags;
-    flags[kEngShutdownLeft - 1] = left < kShutdownFuelFlow && right >= kShutdownFuelFlow;
-    flags[kEngShutdownRight - 1] = right < kShutdownFuelFlow && left >= kShutdownFuelFlow;
-    flags[kEngShutdownBoth - 1] = left < kShutdownFuelFlow && right < kShutdownFuelFlow;
-    flags[kAirspeedLow - 1] = airspeed_low;
-    flags[kSpeedbrakeExtended - 1] = speedbrake_extended;
-    flags[kAutothrottleDisconnect - 1] = autothrottle_disconnect;
-    flags[kAutobrakeDisarmed - 1] =
+    flags[kCautionEngShutdownLeft - 1] = left < kShutdownFuelFlow && right >= kShutdownFuelFlow;
+    flags[kCautionEngShutdownRight - 1] = right < kShutdownFuelFlow && left >= kShutdownFuelFlow;
+    flags[kCautionEngShutdownBoth - 1] = left < kShutdownFuelFlow && right < kShutdownFuelFlow;
+    flags[kCautionAirspeedLow - 1] = airspeed_low;
+    flags[kCautionSpeedbrakeExtended - 1] = speedbrake_extended;
+    flags[kCautionAutothrottleDisconnect - 1] = autothrottle_disconnect;
+    flags[kCautionAutobrakeDisarmed - 1] =
         panel.autobrake_selector == kSelectorOff && panel.autobrake_state == kAutobrakeDisarmedState;
 
     // ENG SHUTDOWN and AUTOBRAKE DISA are for the crew's eyes only: they never light master CAUTION.
@@ -109,19 +109,19 @@ int32_t MemoRebuild(const PanelState& panel, CrewAlertState& state, const MemoIn
     for (int32_t& line : state.memo_lines) line = 0;
 
     int32_t* flags = state.memo_flags;
-    flags[kSpeedbrakeArmed - 1] =
+    flags[kMemoSpeedbrakeArmed - 1] =
         inputs.speedbrake_lever > kSpeedbrakeArmedAbove && inputs.speedbrake_lever < kSpeedbrakeArmedBelow;
-    flags[kParkingBrake - 1] = inputs.parking_brake >= kParkingBrakeSet;
+    flags[kMemoParkingBrake - 1] = inputs.parking_brake >= kParkingBrakeSet;
     // One memo per selector position but OFF: RTO, 1 to 4, MAX; OFF and anything else show none.
     const int32_t selector = panel.autobrake_selector;
     if (selector == kSelectorRto) {
-        flags[kAutobrakeRto - 1] = 1;
+        flags[kMemoAutobrakeRto - 1] = 1;
     } else if (selector > kSelectorOff && selector <= kSelectorMax) {
-        flags[kAutobrakeRto - 1 + selector - 1] = 1;
+        flags[kMemoAutobrakeRto - 1 + selector - 1] = 1;
     }
-    flags[kApuRunning - 1] = panel.apu_running != 0;
-    flags[kSeatBelt - 1] = panel.seat_belt_sign != 0;
-    flags[kNoSmoking - 1] = panel.no_smoking_sign != 0;
+    flags[kMemoApuRunning - 1] = panel.apu_running != 0;
+    flags[kMemoSeatBelt - 1] = panel.seat_belt_sign != 0;
+    flags[kMemoNoSmoking - 1] = panel.no_smoking_sign != 0;
     Pack(state.memo_flags, state.memo_lines);
     return state.memo_lines[0];
 }

@@ -17,25 +17,25 @@ inline constexpr int32_t kChimeVolume = 100;
 // Caution indices, in priority order.
 enum CautionIndex : int32_t {
     kCautionNone = 0,
-    kEngShutdownLeft = 1,
-    kEngShutdownRight = 2,
-    kEngShutdownBoth = 3,
-    kAirspeedLow = 4,
-    kSpeedbrakeExtended = 5,
-    kAutothrottleDisconnect = 6,
-    kAutobrakeDisarmed = 7,
+    kCautionEngShutdownLeft = 1,
+    kCautionEngShutdownRight = 2,
+    kCautionEngShutdownBoth = 3,
+    kCautionAirspeedLow = 4,
+    kCautionSpeedbrakeExtended = 5,
+    kCautionAutothrottleDisconnect = 6,
+    kCautionAutobrakeDisarmed = 7,
 };
 
 // Memo indices, in priority order.
 enum MemoIndex : int32_t {
     kMemoNone = 0,
-    kSpeedbrakeArmed = 1,
-    kParkingBrake = 2,
-    kAutobrakeRto = 3,  // 3 to 8: the autobrake selector positions 0 and 2 to 6
-    kAutobrakeMax = 8,
-    kApuRunning = 9,
-    kSeatBelt = 10,
-    kNoSmoking = 11,
+    kMemoSpeedbrakeArmed = 1,
+    kMemoParkingBrake = 2,
+    kMemoAutobrakeRto = 3,  // 3 to 8: the autobrake selector positions 0 and 2 to 6
+    kMemoAutobrakeMax = 8,
+    kMemoApuRunning = 9,
+    kMemoSeatBelt = 10,
+    kMemoNoSmoking = 11,
 };
 
 struct CrewAlertState {

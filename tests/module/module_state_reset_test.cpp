@@ -8,6 +8,11 @@
 
 #include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_variables.h"
+#include "gauges/eicas/abk_state.h"
+#include "gauges/eicas/abk_variables.h"
+#include "gauges/eicas/eicas_state.h"
+#include "gauges/eicas/eicas_variables.h"
+#include "gauges/eicas/mc_state.h"
 #include "gauges/flight_display/gs_state.h"
 #include "gauges/flight_display/pfd_state.h"
 #include "gauges/flight_display/pfd_variables.h"
@@ -45,6 +50,9 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"BASI", {}},
         {"OH", {RegionOf(Overhead()), RegionOf(oh_variables)}},
         {"MOH", {}},
+        {"ABK", {RegionOf(Autobrake()), RegionOf(abk_variables)}},
+        {"EICAS", {RegionOf(Eicas()), RegionOf(eicas_variables)}},
+        {"MC", {RegionOf(MasterLights())}},
     };
 }
 
