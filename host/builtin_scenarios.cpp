@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/builtin_alerts.h"
 #include "host/builtin_approach.h"
 #include "host/builtin_callouts.h"
 #include "host/builtin_colddark.h"
@@ -29,6 +30,8 @@ constexpr BuiltinScenario kBuiltins[] = {
      kTakeoffScenario},
     {"colddark", "from cold and dark through the APU and both engine starts to the signs and the exterior lights",
      kColdDarkScenario},
+    {"alerts", "crew alerting: overspeed, airspeed low, autopilot disconnect, the EICAS pages, an autobrake landing",
+     kAlertsScenario},
 };
 }  // namespace
 

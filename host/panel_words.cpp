@@ -51,6 +51,11 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(ext_power_secondary_lit),
     TORVIK_PANEL_WORD(no_smoking_sign),
     TORVIK_PANEL_WORD(seat_belt_sign),
+    // Crew alerting and the autobrake.
+    TORVIK_PANEL_WORD(crew_warning_active),
+    TORVIK_PANEL_WORD(crew_caution_active),
+    TORVIK_PANEL_WORD(autobrake_selector),
+    TORVIK_PANEL_WORD(autobrake_state),
 };
 
 // Every word of the shared-state catalogue, in its order.

@@ -13,7 +13,7 @@ namespace {
 Simulator* g_current = nullptr;
 
 // What the simulator answers before a scenario says otherwise: daylight, not slewing, the clock at
-// noon, the autopilot's bank limit at 25 degrees.
+// noon, the autopilot's bank limit at 25 degrees, the leading-edge flaps up.
 struct DefaultExpression {
     const char* text;
     double value;
@@ -23,10 +23,29 @@ constexpr DefaultExpression kDefaultExpressions[] = {
     {"(A:IS SLEW ACTIVE, bool)", 0},
     {kZuluTimeExpression, kDefaultZuluTime},
     {"(A:AUTOPILOT MAX BANK,degrees)", 25},
+    {"(A:LEADING EDGE FLAPS LEFT PERCENT,Percent)", 0},
 };
 
 // By default the simulator's main window (class "FS98MAIN") exists.
 constexpr const char* kDefaultWindow = "FS98MAIN";
+
+// The variables the simulator hands over as integers.
+constexpr uint32_t kIntegerVariables[] = {0x2e7};  // the autobrake switch
+
+bool IsIntegerVariable(uint32_t id) {
+    for (uint32_t integer : kIntegerVariables) {
+        if (integer == id) return true;
+    }
+    return false;
+}
+
+// A scenario's number as the simulator's integer: truncated, within the 32-bit range, NaN as 0.
+int32_t AsInteger(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
 }  // namespace
 
 double FrameTime(uint64_t frame) { return static_cast<double>(frame) / kFramesPerSecond; }
@@ -56,7 +75,13 @@ void Simulator::Fill(ModuleVar& variable) const {
     std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
     auto text = texts_.find(variable.id);
     if (text == texts_.end()) {
-        variable.value = Variable(variable.id);
+        if (IsIntegerVariable(variable.id)) {
+            const int32_t integer = AsInteger(Variable(variable.id));
+            std::memset(&variable.value, 0, sizeof variable.value);
+            std::memcpy(&variable.value, &integer, sizeof integer);
+        } else {
+            variable.value = Variable(variable.id);
+        }
         return;
     }
     unsigned char field[sizeof variable.value] = {};

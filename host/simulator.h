@@ -65,7 +65,9 @@ public:
     // a longer text is cut at 8 bytes. A text variable is no longer a number.
     void SetText(uint32_t id, std::string text);
     const std::map<uint32_t, std::string>& Texts() const { return texts_; }
-    // Writes the variable's current value (its number, or its text's bytes) into the record.
+    // Writes the variable's current value into the record: its number, its text's bytes, or for the
+    // integer variables (the autobrake switch) a signed 32-bit number in the first four bytes of the
+    // value field, the other four zero.
     void Fill(ModuleVar& variable) const;
 
     // Calculator expressions by their exact text.

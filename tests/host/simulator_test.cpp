@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "host/simulator.h"
 
 namespace torvik_host {
@@ -38,6 +41,7 @@ TEST(Simulator, DefaultExpressions) {
         {"(A:IS SLEW ACTIVE, bool)", 0},
         {"(A:AUTOPILOT MAX BANK,degrees)", 25},
         {"(P:ZULU TIME, seconds)", 43200},
+        {"(A:LEADING EDGE FLAPS LEFT PERCENT,Percent)", 0},
     };
     Simulator simulator;
     for (const Case& c : cases) {
@@ -45,6 +49,29 @@ TEST(Simulator, DefaultExpressions) {
         EXPECT_EQ(simulator.ExecuteCalculatorCode(c.text, &number), 1) << c.text;
         EXPECT_EQ(number, c.value) << c.text;
     }
+}
+
+TEST(Simulator, TheAutobrakeSwitchIsDeliveredAsAnIntegerInTheValueField) {
+    Simulator simulator;
+    struct Case {
+        double set;
+        int32_t delivered;
+    };
+    for (const Case& c : {Case{4, 4}, Case{0, 0}, Case{6.7, 6}, Case{-1, -1}, Case{std::nan(""), 0}, Case{1e300, INT32_MAX}}) {
+        simulator.SetVariable(0x2e7, c.set);
+        ModuleVar record{0x2e7, 0, 0, 123.0, 0};
+        simulator.LookupVariable(&record);
+        int32_t low = 0;
+        uint32_t high = 1;
+        std::memcpy(&low, &record.value, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&record.value) + 4, sizeof high);
+        EXPECT_EQ(low, c.delivered) << c.set;
+        EXPECT_EQ(high, 0u) << c.set;
+    }
+    simulator.SetVariable(0x2e8, 4);
+    ModuleVar other{0x2e8, 0, 0, 0, 0};
+    simulator.LookupVariable(&other);
+    EXPECT_EQ(other.value, 4) << "every other variable is a double";
 }
 
 TEST(Simulator, AnUnknownExpressionLeavesTheNumberAloneAndIsReportedOnce) {
