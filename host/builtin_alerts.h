@@ -34,6 +34,10 @@ watch = [
 0x271 = 98
 0x289 = 1.3           # EPR
 0x276 = 1.3
+0x241 = 1301.67       # EGT, degrees Rankine: 450 C
+0x237 = 1301.67
+0x182 = 3000          # total fuel: 20.0 thousand pounds
+0x15e = -0.05         # total air temperature: -12
 
 # An overspeed: the red warning line, its chime and master WARNING, put out with a click.
 [[set]]
