@@ -35,4 +35,5 @@ constinit ElementChain<kAbkElements> abk_elements{&abk_gauge};
 
 void RestoreAbkDefinition() { abk_elements.RestoreDefinition(); }
 
-constinit GaugeHeader abk_gauge = MakeGaugeHeader("ABK", abk_elements.ElementList(), 119, mouse_areas, AbkGaugeCallback);
+constinit GaugeHeader abk_gauge =
+    MakeGaugeHeader("ABK", abk_elements.ElementList(), 119, mouse_areas, AbkGaugeCallback);

@@ -27,8 +27,8 @@ inline constexpr uint32_t kAutobrakeSwitchSet = 0x104a3;
 inline constexpr uint32_t kDisarmShownMs = 3000;
 
 struct AutobrakeState {
-    int32_t rto_latch = 0;            // RTO was selected on the ground
-    MillisecondTimer disarm_timer;    // from the automatic disarm
+    int32_t rto_latch = 0;          // RTO was selected on the ground
+    MillisecondTimer disarm_timer;  // from the automatic disarm
 };
 
 struct AutobrakeInputs {

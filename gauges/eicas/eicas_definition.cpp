@@ -10,6 +10,8 @@
 #include "module/definition_builders.h"
 
 namespace {
+using eicas::Rgb;
+
 // clang-format off
 constexpr const FailureEntry* F3 = kFailureAction3;
 constexpr uint32_t kHighlight = Rgb(92, 92, 92);

@@ -10,7 +10,9 @@
 
 namespace {
 // The records other gauges read, as this refresh left them.
-void PublishSharedRecords(SharedRecords& records) { records.eicas_speedbrake_lever = eicas_variables.speedbrake_lever.value; }
+void PublishSharedRecords(SharedRecords& records) {
+    records.eicas_speedbrake_lever = eicas_variables.speedbrake_lever.value;
+}
 
 // Hiding acts on what the element callbacks computed in the previous drawing: the EGT bands among them.
 void ApplyPage(GaugeHeader* gauge, const EicasState& eicas) {

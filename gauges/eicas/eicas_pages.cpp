@@ -31,4 +31,6 @@ EicasPageFlags EicasPageVisibility(int32_t engine_page, int32_t egt_band_right, 
     return flags;
 }
 
-void ToggleEnginePage(int32_t& engine_page) { engine_page = engine_page == kPrimaryPage ? kSecondaryPage : kPrimaryPage; }
+void ToggleEnginePage(int32_t& engine_page) {
+    engine_page = engine_page == kPrimaryPage ? kSecondaryPage : kPrimaryPage;
+}

@@ -13,7 +13,7 @@ inline constexpr int32_t kPrimaryPage = 0;
 inline constexpr int32_t kSecondaryPage = 1;
 
 struct EicasPageFlags {
-    bool applies = false;  // false: a page value that is neither page changes nothing
+    bool applies = false;                          // false: a page value that is neither page changes nothing
     std::array<bool, kEicasChainLength> hidden{};  // by chain index; index 0 is never touched
 };
 

@@ -51,7 +51,9 @@ double TORVIK_CALL EgtReadout(GaugeElement* element) {
 double TORVIK_CALL N1TenthsDigit(GaugeElement* element) {
     return Show(element, N1N2TenthsDigitText(StringSource(element)));
 }
-double TORVIK_CALL N1WholePart(GaugeElement* element) { return Show(element, N1N2WholePartText(StringSource(element))); }
+double TORVIK_CALL N1WholePart(GaugeElement* element) {
+    return Show(element, N1N2WholePartText(StringSource(element)));
+}
 double TORVIK_CALL ReverserLabel(GaugeElement* element) {
     const LabelText label = ReverserLabelText(StringSource(element));
     WriteElementText(AsString(element), "%s", label.text);
@@ -109,11 +111,15 @@ double TORVIK_CALL N2ExceedancePicture(GaugeElement* element) { return N1N2Excee
 double TORVIK_CALL RightN2ExceedanceHold(GaugeElement* element) {
     return HoldN1N2(ModuleN2ExceedanceHolds().right, element);
 }
-double TORVIK_CALL LeftN2ExceedanceHold(GaugeElement* element) { return HoldN1N2(ModuleN2ExceedanceHolds().left, element); }
+double TORVIK_CALL LeftN2ExceedanceHold(GaugeElement* element) {
+    return HoldN1N2(ModuleN2ExceedanceHolds().left, element);
+}
 double TORVIK_CALL N2TenthsDigit(GaugeElement* element) {
     return Show(element, N1N2TenthsDigitText(StringSource(element)));
 }
-double TORVIK_CALL N2WholePart(GaugeElement* element) { return Show(element, N1N2WholePartText(StringSource(element))); }
+double TORVIK_CALL N2WholePart(GaugeElement* element) {
+    return Show(element, N1N2WholePartText(StringSource(element)));
+}
 double TORVIK_CALL FuelFlowTenthsDigit(GaugeElement* element) {
     return Show(element, FuelFlowTenthsDigitText(StringSource(element)));
 }
@@ -123,7 +129,9 @@ double TORVIK_CALL FuelFlowWholePart(GaugeElement* element) {
 double TORVIK_CALL OilPressureReadout(GaugeElement* element) {
     return Show(element, OilPressureText(StringSource(element)));
 }
-double TORVIK_CALL OilPressureBar(GaugeElement* element) { return OilPressureBarPosition(SliderVerticalSource(element)); }
+double TORVIK_CALL OilPressureBar(GaugeElement* element) {
+    return OilPressureBarPosition(SliderVerticalSource(element));
+}
 double TORVIK_CALL OilTemperatureReadout(GaugeElement* element) {
     return Show(element, OilTemperatureText(StringSource(element)));
 }
@@ -133,5 +141,7 @@ double TORVIK_CALL OilTemperatureBar(GaugeElement* element) {
 double TORVIK_CALL OilQuantityReadout(GaugeElement* element) {
     return Show(element, OilQuantityText(StringSource(element)));
 }
-double TORVIK_CALL VibrationReadout(GaugeElement* element) { return Show(element, VibrationText(StringSource(element))); }
+double TORVIK_CALL VibrationReadout(GaugeElement* element) {
+    return Show(element, VibrationText(StringSource(element)));
+}
 double TORVIK_CALL VibrationBar(GaugeElement* element) { return VibrationBarPosition(SliderVerticalSource(element)); }

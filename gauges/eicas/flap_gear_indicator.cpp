@@ -5,7 +5,7 @@
 #include "state/panel_state.h"
 
 namespace {
-constexpr double kLeverScale = 0.00006103515625;       // 1/16384
+constexpr double kLeverScale = 0.00006103515625;           // 1/16384
 constexpr double kPositionScale = 0.00006103888176768602;  // 1/16383
 constexpr double kFullFlapDeg = 30;
 constexpr double kBarBottom = 16382;

@@ -97,7 +97,9 @@ double EgtExceedanceFrame(int32_t band) { return band == 2 ? 0 : -1; }
 
 ReadoutText EgtReadoutText(double egt_c) {
     const int32_t shown = TruncateToInt32(egt_c < 0 ? 0 : egt_c);
-    const uint32_t colour = egt_c >= kEgtLimitC ? kReadoutRed : egt_c > kEgtCautionAboveC ? kReadoutAmber : kReadoutWhite;
+    const uint32_t colour = egt_c >= kEgtLimitC         ? kReadoutRed
+                            : egt_c > kEgtCautionAboveC ? kReadoutAmber
+                                                        : kReadoutWhite;
     return {"%3d", shown, static_cast<double>(shown), true, colour};
 }
 

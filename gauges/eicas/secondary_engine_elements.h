@@ -15,9 +15,9 @@ double TORVIK_CALL N2WholePart(GaugeElement* element);
 double TORVIK_CALL FuelFlowTenthsDigit(GaugeElement* element);
 double TORVIK_CALL FuelFlowWholePart(GaugeElement* element);
 double TORVIK_CALL OilPressureReadout(GaugeElement* element);
-double TORVIK_CALL OilPressureBar(GaugeElement* element);     // slider, vertical source and callback
+double TORVIK_CALL OilPressureBar(GaugeElement* element);  // slider, vertical source and callback
 double TORVIK_CALL OilTemperatureReadout(GaugeElement* element);
 double TORVIK_CALL OilTemperatureBar(GaugeElement* element);  // slider, vertical source and callback
 double TORVIK_CALL OilQuantityReadout(GaugeElement* element);
 double TORVIK_CALL VibrationReadout(GaugeElement* element);
-double TORVIK_CALL VibrationBar(GaugeElement* element);       // slider, vertical source and callback
+double TORVIK_CALL VibrationBar(GaugeElement* element);  // slider, vertical source and callback

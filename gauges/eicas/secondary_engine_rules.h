@@ -19,13 +19,16 @@ struct ReadoutText {
     uint32_t colour = 0;
 };
 
+namespace eicas {
+// A Windows colour value, 0x00BBGGRR, from its red, green and blue.
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | green << 8 | blue << 16; }
+}  // namespace eicas
 
 // The readouts' colours.
-inline constexpr uint32_t kReadoutWhite = Rgb(255, 255, 250);
-inline constexpr uint32_t kReadoutAmber = Rgb(255, 190, 0);
-inline constexpr uint32_t kReadoutRed = Rgb(255, 0, 0);
-inline constexpr uint32_t kReadoutGreen = Rgb(0, 255, 0);
+inline constexpr uint32_t kReadoutWhite = eicas::Rgb(255, 255, 250);
+inline constexpr uint32_t kReadoutAmber = eicas::Rgb(255, 190, 0);
+inline constexpr uint32_t kReadoutRed = eicas::Rgb(255, 0, 0);
+inline constexpr uint32_t kReadoutGreen = eicas::Rgb(0, 255, 0);
 
 // N1 and N2 are in percent; beyond 105 they exceed.
 inline constexpr double kN1N2Limit = 105;
