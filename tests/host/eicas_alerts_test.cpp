@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,28 @@ TEST_F(AlertsScenario, EachChimeSoundsOnceForItsAlert) {
         }
     }
     EXPECT_EQ(chimes, (std::vector<std::string>{"warning", "caution", "warning"}));
+}
+
+// The command a panel developer types: the scenario is listed, and --elements shows the EICAS chain
+// as the last frame drew it.
+std::string HostOutput(const std::string& arguments) {
+    const std::string command = std::string("'") + TORVIK_HOST_PATH + "' " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    if (pipe == nullptr) return out;
+    char chunk[4096];
+    for (size_t read; (read = std::fread(chunk, 1, sizeof chunk, pipe.get())) > 0;) out.append(chunk, read);
+    return out;
+}
+
+TEST(AlertsCommand, IsListedAndItsElementsShowTheEicasChain) {
+    EXPECT_THAT(HostOutput("list"), HasSubstr("alerts"));
+    const std::string out = HostOutput("run alerts --no-sound --elements");
+    EXPECT_THAT(out, HasSubstr("EICAS #1 (static 4864): drawn"));
+    EXPECT_THAT(out, HasSubstr("EICAS #11 (string): \"           \""));
+    EXPECT_THAT(out, HasSubstr("EICAS #59 (icon 640): picture 2")) << "the gear down";
+    EXPECT_THAT(out, HasSubstr("EICAS #90 (slider 4912)"));
+    EXPECT_THAT(out, HasSubstr("ABK #4 (icon 4144): picture 1")) << "OFF after the disarm";
 }
 
 }  // namespace
