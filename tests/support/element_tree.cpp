@@ -37,22 +37,10 @@ ModuleVar* SourceRecord(GaugeElement* element) {
     switch (element->kind) {
         case kElementNeedle: return &As<NeedleElement>(element)->source;
         case kElementString: return &As<StringElement>(element)->sources[0];
-        case kElementSlider: {
-            // A bar that moves vertically only names its vertical source.
-            SliderElement* slider = As<SliderElement>(element);
-            return slider->horizontal_source.id == 0 && slider->vertical_source.id != 0 ? &slider->vertical_source
-                                                                                        : &slider->horizontal_source;
-        }
+        case kElementSlider: return &As<SliderElement>(element)->horizontal_source;
         case kElementIcon: return &As<IconElement>(element)->source;
         case kElementMovingImage: return &As<MovingImageElement>(element)->vertical_source;
-        case kElementSprite: {
-            // The first of the three sources that names a variable: a dial's sprite only turns.
-            SpriteElement* sprite = As<SpriteElement>(element);
-            for (SpriteSource& source : sprite->sources) {
-                if (source.variable.id != 0) return &source.variable;
-            }
-            return &sprite->sources[0].variable;
-        }
+        case kElementSprite: return &As<SpriteElement>(element)->sources[0].variable;
         default: return nullptr;
     }
 }

@@ -30,8 +30,7 @@ const Kind* As(const GaugeElement* element) {
 }
 
 // The record the gauge tables list as an element's source: its first source (the vertical one of a
-// moving image, the only one the gauges use; the vertical one of a slider that names no horizontal
-// source; the first named of a sprite's three); null on a static picture.
+// moving image, the only one the gauges use); null on a static picture.
 ModuleVar* SourceRecord(GaugeElement* element);
 double SourceValue(const GaugeElement* element);
 

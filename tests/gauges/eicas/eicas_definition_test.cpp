@@ -55,30 +55,30 @@ const ExpectedElement kElements[] = {
     {26, T, kNone, 189, 39,  0x7, 3, 0x289},
     {27, T, kNone, 82,  39,  0x7, 3, 0x276},
     {28, T, kNone, 66,  39,  0x7, 3, 0x276},
-    {29, P, 288,  137, 202, 0x87, 3, 0x241},
-    {30, P, 304,  137, 202, 0x87, 3, 0x241},
-    {31, P, 320,  137, 202, 0x87, 3, 0x241},
+    {29, P, 288,  137, 202, 0x87, 3, 0},
+    {30, P, 304,  137, 202, 0x87, 3, 0},
+    {31, P, 320,  137, 202, 0x87, 3, 0},
     {32, I, 336,  137, 202, 0x7,  3, 0x241},
     {33, I, 1280, 137, 202, 0x7,  3, 0x241},
-    {34, P, 288,  14,  202, 0x87, 3, 0x237},
-    {35, P, 304,  14,  202, 0x87, 3, 0x237},
-    {36, P, 320,  14,  202, 0x87, 3, 0x237},
+    {34, P, 288,  14,  202, 0x87, 3, 0},
+    {35, P, 304,  14,  202, 0x87, 3, 0},
+    {36, P, 320,  14,  202, 0x87, 3, 0},
     {37, I, 336,  14,  202, 0x7,  3, 0x237},
     {38, I, 1280, 14,  202, 0x7,  3, 0x237},
-    {39, P, 352,  138, 126, 0x87, 3, 0x283},
-    {40, P, 368,  138, 126, 0x87, 3, 0x283},
+    {39, P, 352,  138, 126, 0x87, 3, 0},
+    {40, P, 368,  138, 126, 0x87, 3, 0},
     {41, I, 384,  138, 126, 0x7,  3, 0x283},
     {42, I, 1296, 138, 126, 0x7,  3, 0x283},
-    {43, P, 352,  14,  126, 0x87, 3, 0x270},
-    {44, P, 368,  14,  126, 0x87, 3, 0x270},
+    {43, P, 352,  14,  126, 0x87, 3, 0},
+    {44, P, 368,  14,  126, 0x87, 3, 0},
     {45, I, 384,  14,  126, 0x7,  3, 0x270},
     {46, I, 1296, 14,  126, 0x7,  3, 0x270},
-    {47, P, 400,  139, 34,  0x87, 3, 0x289},
-    {48, P, 512,  139, 34,  0x87, 3, 0x289},
+    {47, P, 400,  139, 34,  0x87, 3, 0},
+    {48, P, 512,  139, 34,  0x87, 3, 0},
     {49, I, 528,  139, 34,  0x7,  3, 0x289},
     {50, I, 1312, 139, 34,  0x7,  3, 0x289},
-    {51, P, 400,  16,  34,  0x87, 3, 0x276},
-    {52, P, 512,  16,  34,  0x87, 3, 0x276},
+    {51, P, 400,  16,  34,  0x87, 3, 0},
+    {52, P, 512,  16,  34,  0x87, 3, 0},
     {53, I, 528,  16,  34,  0x7,  3, 0x276},
     {54, I, 1312, 16,  34,  0x7,  3, 0x276},
     {55, I, 576,  290, 235, 0x7,  3, 0x148},
@@ -86,12 +86,12 @@ const ExpectedElement kElements[] = {
     {57, M, 608,  310, 242, 0x7,  3, 0x149},
     {58, I, 640,  292, 185, 0x7,  3, 0x14d},
     {59, S, 4880, 0,   0,   0x6,  3, 0},
-    {60, P, 352,  136, 2,   0x87, 3, 0x284},
-    {61, P, 368,  136, 2,   0x87, 3, 0x284},
+    {60, P, 352,  136, 2,   0x87, 3, 0},
+    {61, P, 368,  136, 2,   0x87, 3, 0},
     {62, I, 384,  136, 2,   0x7,  3, 0x284},
     {63, I, 1296, 136, 2,   0x7,  3, 0x284},
-    {64, P, 352,  11,  2,   0x87, 3, 0x271},
-    {65, P, 368,  11,  2,   0x87, 3, 0x271},
+    {64, P, 352,  11,  2,   0x87, 3, 0},
+    {65, P, 368,  11,  2,   0x87, 3, 0},
     {66, I, 384,  11,  2,   0x7,  3, 0x271},
     {67, I, 1296, 11,  2,   0x7,  3, 0x271},
     {68, T, kNone, 227, 7,   0x7, 3, 0x284},
@@ -104,18 +104,18 @@ const ExpectedElement kElements[] = {
     {75, T, kNone, 170, 108, 0x7, 3, 0x291},
     {76, T, kNone, 54,  164, 0x7, 3, 0x2dc},
     {77, T, kNone, 179, 164, 0x7, 3, 0x2de},
-    {78, L, 4896, 90,  196, 0x7,  3, 0x2dc},
-    {79, L, 4912, 149, 196, 0x7,  3, 0x2de},
+    {78, L, 4896, 90,  196, 0x7,  3, 0},
+    {79, L, 4912, 149, 196, 0x7,  3, 0},
     {80, T, kNone, 54,  236, 0x7, 3, 0x231},
-    {81, L, 4896, 90,  266, 0x7,  3, 0x231},
+    {81, L, 4896, 90,  266, 0x7,  3, 0},
     {82, T, kNone, 179, 236, 0x7, 3, 0x23b},
-    {83, L, 4912, 149, 266, 0x7,  3, 0x23b},
+    {83, L, 4912, 149, 266, 0x7,  3, 0},
     {84, T, kNone, 57,  291, 0x7, 3, 0x95},
     {85, T, kNone, 173, 291, 0x7, 3, 0xb8},
     {86, T, kNone, 54,  347, 0x7, 3, 0x282},
-    {87, L, 4896, 90,  379, 0x7,  3, 0x282},
+    {87, L, 4896, 90,  379, 0x7,  3, 0},
     {88, T, kNone, 175, 347, 0x7, 3, 0x295},
-    {89, L, 4912, 149, 379, 0x7,  3, 0x295},
+    {89, L, 4912, 149, 379, 0x7,  3, 0},
 };
 
 // Strings: box, length, font, weight, colours (R, G, B) and rule.
@@ -189,32 +189,35 @@ const IconRowExpected kIcons[] = {
     {66, 1, N2ExceedancePicture},       {67, 1, LeftN2ExceedanceHold},
 };
 
-// Sprites: the centre within the picture and the rule of the rotation.
+// Sprites turn: the table's source is the rotation's. The centre within the picture and the rule.
 struct SpriteRowExpected {
     int index;
+    uint32_t rotation_source;
     int32_t centre_x, centre_y;
     ElementCallback callback;
 };
 const SpriteRowExpected kSprites[] = {
-    {29, 187, 255, EgtPointerPart1}, {30, 187, 255, EgtPointerPart2}, {31, 187, 255, EgtPointerPart3},
-    {34, 64,  255, EgtPointerPart1}, {35, 64,  255, EgtPointerPart2}, {36, 64,  255, EgtPointerPart3},
-    {39, 188, 160, N1ArcFirstHalf},  {40, 188, 160, N1ArcSecondHalf},
-    {43, 64,  160, N1ArcFirstHalf},  {44, 64,  160, N1ArcSecondHalf},
-    {47, 189, 68,  EprArcFirstHalf}, {48, 189, 68,  EprArcSecondHalf},
-    {51, 66,  68,  EprArcFirstHalf}, {52, 66,  68,  EprArcSecondHalf},
-    {60, 186, 36,  N2ArcFirstHalf},  {61, 186, 36,  N2ArcSecondHalf},
-    {64, 61,  36,  N2ArcFirstHalf},  {65, 61,  36,  N2ArcSecondHalf},
+    {29, 0x241, 187, 255, EgtPointerPart1}, {30, 0x241, 187, 255, EgtPointerPart2}, {31, 0x241, 187, 255, EgtPointerPart3},
+    {34, 0x237, 64,  255, EgtPointerPart1}, {35, 0x237, 64,  255, EgtPointerPart2}, {36, 0x237, 64,  255, EgtPointerPart3},
+    {39, 0x283, 188, 160, N1ArcFirstHalf},  {40, 0x283, 188, 160, N1ArcSecondHalf},
+    {43, 0x270, 64,  160, N1ArcFirstHalf},  {44, 0x270, 64,  160, N1ArcSecondHalf},
+    {47, 0x289, 189, 68,  EprArcFirstHalf}, {48, 0x289, 189, 68,  EprArcSecondHalf},
+    {51, 0x276, 66,  68,  EprArcFirstHalf}, {52, 0x276, 66,  68,  EprArcSecondHalf},
+    {60, 0x284, 186, 36,  N2ArcFirstHalf},  {61, 0x284, 186, 36,  N2ArcSecondHalf},
+    {64, 0x271, 61,  36,  N2ArcFirstHalf},  {65, 0x271, 61,  36,  N2ArcSecondHalf},
 };
 
+// The bars move vertically: the table's source is the vertical one.
 struct SliderRowExpected {
     int index;
+    uint32_t vertical_source;
     double vertical_scale;
     ElementCallback callback;
 };
 const SliderRowExpected kSliders[] = {
-    {78, -1.14, OilPressureBar},    {79, -1.14, OilPressureBar},
-    {81, -0.4,  OilTemperatureBar}, {83, -0.4,  OilTemperatureBar},
-    {87, -2.15, VibrationBar},      {89, -2.15, VibrationBar},
+    {78, 0x2dc, -1.14, OilPressureBar},    {79, 0x2de, -1.14, OilPressureBar},
+    {81, 0x231, -0.4,  OilTemperatureBar}, {83, 0x23b, -0.4,  OilTemperatureBar},
+    {87, 0x282, -2.15, VibrationBar},      {89, 0x295, -2.15, VibrationBar},
 };
 
 struct ScalePoint {
@@ -299,6 +302,7 @@ TEST_F(EicasDefinition, SpritesTurnByTheirSourceWithScaleMinusOne) {
         EXPECT_EQ(sprite->common.reference_y, row.centre_y);
         EXPECT_EQ(sprite->sources[0].variable.id, 0u);
         EXPECT_EQ(sprite->sources[1].variable.id, 0u);
+        EXPECT_EQ(sprite->sources[2].variable.id, row.rotation_source);
         EXPECT_EQ(sprite->sources[2].scale, -1.0);
         EXPECT_EQ(sprite->callbacks[0], nullptr);
         EXPECT_EQ(sprite->callbacks[1], nullptr);
@@ -315,6 +319,7 @@ TEST_F(EicasDefinition, BarsMoveVerticallyByTheirScales) {
         ASSERT_EQ(slider->common.kind, kElementSlider);
         EXPECT_EQ(slider->horizontal_source.id, 0u);
         EXPECT_EQ(slider->horizontal_callback, nullptr);
+        EXPECT_EQ(slider->vertical_source.id, row.vertical_source);
         EXPECT_EQ(slider->vertical_scale, row.vertical_scale);
         EXPECT_EQ(slider->vertical_callback, row.callback);
     }

@@ -219,6 +219,31 @@ TEST_F(EicasGauge, ReadoutsSetTheirColourOnTheRealElement) {
 const double kBadInputs[] = {kNaN, kInfinity, -kInfinity, 1e300, -1e300, std::numeric_limits<double>::denorm_min(),
                              -std::numeric_limits<double>::denorm_min()};
 
+// Every source record of an element, whichever axis its rule reads.
+std::vector<ModuleVar*> EverySource(GaugeElement* element) {
+    switch (element->kind) {
+        case kElementNeedle: return {&As<NeedleElement>(element)->source};
+        case kElementIcon: return {&As<IconElement>(element)->source};
+        case kElementString: {
+            StringElement* text = As<StringElement>(element);
+            return {&text->sources[0], &text->sources[1], &text->sources[2]};
+        }
+        case kElementSlider: {
+            SliderElement* slider = As<SliderElement>(element);
+            return {&slider->horizontal_source, &slider->vertical_source};
+        }
+        case kElementMovingImage: {
+            MovingImageElement* image = As<MovingImageElement>(element);
+            return {&image->horizontal_source, &image->vertical_source};
+        }
+        case kElementSprite: {
+            SpriteElement* sprite = As<SpriteElement>(element);
+            return {&sprite->sources[0].variable, &sprite->sources[1].variable, &sprite->sources[2].variable};
+        }
+        default: return {};
+    }
+}
+
 // Every record the gauge reads and every element source, at one bad value, over a few frames so
 // the holds and latches move too.
 void FeedEverywhere(FakePanel& fake, GaugeDriver& gauge, double value) {
@@ -227,8 +252,8 @@ void FeedEverywhere(FakePanel& fake, GaugeDriver& gauge, double value) {
         fake.variables[id] = value;
     }
     fake.expressions[kLeadingEdgeFlaps] = value;
-    for (size_t i = 0; i < gauge.elements.size(); ++i) {
-        if (ModuleVar* source = SourceRecord(gauge.elements[i])) source->value = value;
+    for (GaugeElement* element : gauge.elements) {
+        for (ModuleVar* source : EverySource(element)) source->value = value;
     }
 }
 
