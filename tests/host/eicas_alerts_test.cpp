@@ -149,8 +149,9 @@ TEST_F(AlertsScenario, TheTimelineShowsEveryMessageAndChimeInOrder) {
         {360, "text", "EICAS #6 (string) disappears"},
         {414, "text", "EICAS #6 (string) appears"},
         {432, "window", "panel window 502 toggled"},
-        {468, "text", "EICAS #6 (string) \"              \" -> \"AUTOBRAKE 1   \""},
-        {504, "text", "EICAS #6 (string) \"AUTOBRAKE 2   \" -> \"AUTOBRAKE 3   \""},
+        // Memo line 1 (the overhead's passenger signs may show above it).
+        {468, "text", "-> \"AUTOBRAKE 1   \""},
+        {504, "text", "\"AUTOBRAKE 2   \" -> \"AUTOBRAKE 3   \""},
         {540, "panel", "autobrake_state 0 -> 1"},
         {860, "event", "0x104a3 value 1 from the module"},
         {861, "sim", "0x2e7 4 -> 1"},
