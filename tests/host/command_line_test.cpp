@@ -155,7 +155,7 @@ TEST_F(CommandLine, ElementsListsTheLastFrame) {
     EXPECT_THAT(outcome.out, HasSubstr("What each gauge drew in the last frame"));
     EXPECT_THAT(outcome.out, HasSubstr("AP #3 \"AP glowing labels\" (icon 5968): picture 0"));
     // Gauges without names yet show their elements by number only.
-    EXPECT_THAT(outcome.out, HasSubstr("ABK #1 (static "));
+    EXPECT_THAT(outcome.out, HasSubstr("EICAS2 #1 (static "));
 }
 
 }  // namespace

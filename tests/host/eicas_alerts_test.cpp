@@ -129,25 +129,25 @@ TEST_F(AlertsScenario, RunsWithoutAFault) { EXPECT_TRUE(report->faults.empty());
 TEST_F(AlertsScenario, TheTimelineShowsEveryMessageAndChimeInOrder) {
     const Line expected[] = {
         {36, "sound", "TK_WARN.wav at volume 100"},
-        {36, "text", "EICAS #11 (string) \"           \" -> \"OVERSPEED     \""},
-        {36, "picture", "MC #5 (icon 6432) appears"},
+        {36, "text", "EICAS #11 \"EICAS warning line\" (string) \"           \" -> \"OVERSPEED     \""},
+        {36, "picture", "MC #5 \"MC WARNING light\" (icon 6432) appears"},
         {72, "click", "MC (20, 10): area 2"},
-        {72, "picture", "MC #5 (icon 6432) disappears"},
-        {108, "text", "EICAS #11 (string) \"OVERSPEED     \" -> \"           \""},
+        {72, "picture", "MC #5 \"MC WARNING light\" (icon 6432) disappears"},
+        {108, "text", "EICAS #11 \"EICAS warning line\" (string) \"OVERSPEED     \" -> \"           \""},
         {144, "sound", "TK_CAT.wav at volume 100"},
-        {144, "text", "EICAS #12 (string) \"              \" -> \"AIRSPEED LOW  \""},
-        {144, "picture", "MC #3 (icon 6416) appears"},
+        {144, "text", "EICAS #12 \"EICAS caution line 1\" (string) \"              \" -> \"AIRSPEED LOW  \""},
+        {144, "picture", "MC #3 \"MC CAUTION light\" (icon 6416) appears"},
         {180, "click", "MC (20, 30): area 1"},
-        {180, "picture", "MC #3 (icon 6416) disappears"},
-        {216, "text", "EICAS #12 (string) \"AIRSPEED LOW  \" -> \"              \""},
+        {180, "picture", "MC #3 \"MC CAUTION light\" (icon 6416) disappears"},
+        {216, "text", "EICAS #12 \"EICAS caution line 1\" (string) \"AIRSPEED LOW  \" -> \"              \""},
         {252, "event", "0x1002c value 0 from the module"},
         {252, "sound", "TK_WARN.wav at volume 100"},
-        {252, "text", "EICAS #11 (string) \"           \" -> \"AUTOPILOT DISC\""},
-        {252, "picture", "MC #5 (icon 6432) appears"},
-        {303, "text", "EICAS #11 (string) \"AUTOPILOT DISC\" -> \"           \""},
+        {252, "text", "EICAS #11 \"EICAS warning line\" (string) \"           \" -> \"AUTOPILOT DISC\""},
+        {252, "picture", "MC #5 \"MC WARNING light\" (icon 6432) appears"},
+        {303, "text", "EICAS #11 \"EICAS warning line\" (string) \"AUTOPILOT DISC\" -> \"           \""},
         {360, "click", "EICAS (200, 100): area 1"},
-        {360, "text", "EICAS #6 (string) disappears"},
-        {414, "text", "EICAS #6 (string) appears"},
+        {360, "text", "EICAS #6 \"EICAS memo line 1 (bottom)\" (string) disappears"},
+        {414, "text", "EICAS #6 \"EICAS memo line 1 (bottom)\" (string) appears"},
         {432, "window", "panel window 502 toggled"},
         // Memo line 1 (the overhead's passenger signs may show above it).
         {468, "text", "-> \"AUTOBRAKE 1   \""},
@@ -155,10 +155,10 @@ TEST_F(AlertsScenario, TheTimelineShowsEveryMessageAndChimeInOrder) {
         {540, "panel", "autobrake_state 0 -> 1"},
         {860, "event", "0x104a3 value 1 from the module"},
         {861, "sim", "0x2e7 4 -> 1"},
-        {861, "picture", "ABK #4 (icon 4144) shows picture 7"},
-        {861, "text", "EICAS #12 (string) \"              \" -> \"AUTOBRAKE DISA\""},
+        {861, "picture", "ABK #4 \"ABK knob, day\" (icon 4144) shows picture 7"},
+        {861, "text", "EICAS #12 \"EICAS caution line 1\" (string) \"              \" -> \"AUTOBRAKE DISA\""},
         {915, "panel", "autobrake_state 2 -> 0"},
-        {915, "text", "EICAS #12 (string) \"AUTOBRAKE DISA\" -> \"              \""},
+        {915, "text", "EICAS #12 \"EICAS caution line 1\" (string) \"AUTOBRAKE DISA\" -> \"              \""},
     };
     const std::vector<TimelineEntry>& entries = report->timeline.Entries();
     size_t at = 0;
@@ -198,11 +198,11 @@ std::string HostOutput(const std::string& arguments) {
 TEST(AlertsCommand, IsListedAndItsElementsShowTheEicasChain) {
     EXPECT_THAT(HostOutput("list"), HasSubstr("alerts"));
     const std::string out = HostOutput("run alerts --no-sound --elements");
-    EXPECT_THAT(out, HasSubstr("EICAS #1 (static 4864): drawn"));
-    EXPECT_THAT(out, HasSubstr("EICAS #11 (string): \"           \""));
-    EXPECT_THAT(out, HasSubstr("EICAS #59 (icon 640): picture 2")) << "the gear down";
-    EXPECT_THAT(out, HasSubstr("EICAS #90 (slider 4912)"));
-    EXPECT_THAT(out, HasSubstr("ABK #4 (icon 4144): picture 1")) << "OFF after the disarm";
+    EXPECT_THAT(out, HasSubstr("EICAS #1 \"EICAS frame\" (static 4864): drawn"));
+    EXPECT_THAT(out, HasSubstr("EICAS #11 \"EICAS warning line\" (string): \"           \""));
+    EXPECT_THAT(out, HasSubstr("EICAS #59 \"EICAS gear indicator\" (icon 640): picture 2")) << "the gear down";
+    EXPECT_THAT(out, HasSubstr("EICAS #90 \"EICAS right vibration bar\" (slider 4912)"));
+    EXPECT_THAT(out, HasSubstr("ABK #4 \"ABK knob, day\" (icon 4144): picture 1")) << "OFF after the disarm";
 }
 
 }  // namespace
