@@ -116,6 +116,26 @@ TEST_F(ColdDark, EveryOverheadEventInOrder) {
     EXPECT_THAT(sent, ElementsAreArray(expected));
 }
 
+TEST_F(ColdDark, TheUpperEicasShowsApuRunningWhileTheApuIsUp) {
+    // The upper EICAS draws before the overhead in the linkage, so its memo follows the APU word one
+    // frame later, both ways.
+    const uint64_t up = FirstFrame([](const PanelState& p) { return p.apu_running == 1; });
+    ASSERT_NE(up, UINT64_MAX);
+    const uint64_t down = FirstFrame([](const PanelState& p) { return p.apu_running == 0; }, up);
+    ASSERT_NE(down, UINT64_MAX);
+    auto memo_changes = [](const TimelineEntry& e, bool appearing) {
+        return e.category == "text" && e.gauge == "EICAS" &&
+               e.text.find(appearing ? "-> \"APU RUNNING   \"" : "\"APU RUNNING   \" ->") != std::string::npos;
+    };
+    std::vector<uint64_t> shown, gone;
+    for (const TimelineEntry& entry : report->timeline.Entries()) {
+        if (memo_changes(entry, true)) shown.push_back(entry.frame);
+        if (memo_changes(entry, false)) gone.push_back(entry.frame);
+    }
+    EXPECT_THAT(shown, ElementsAre(up + 1));
+    EXPECT_THAT(gone, ElementsAre(down + 1));
+}
+
 TEST_F(ColdDark, TheSignsChimeAtVolume75OnEveryChange) {
     std::vector<std::string> chimes;
     for (const TimelineEntry& entry : report->timeline.OfCategory("sound")) {
