@@ -129,15 +129,10 @@ TEST(GroundProximityScenarios, CalloutsGivesEachCalloutOnceAtItsHeightAndTheMini
     const ScenarioRun run = RunBuiltin("callouts");
     ExpectFullSequence(Only(run.heard, kCallouts));
     ExpectMinimums(run, 1);
-    // With the gear down and landing flaps at 140 kt no envelope is entered. Until the flight
-    // display publishes its gear extension the GEAR gauge reads the gear as up, and warns of it
-    // in the band where that alert lives.
-    for (const Heard& h : Only(run.heard, kGpwsAlerts)) {
-        EXPECT_LT(run.final_panel.records.pfd_gear_extension, 16380) << "no alert with the gear seen down: " << h.alert;
-        EXPECT_EQ(h.alert, "too_low_gear");
-        EXPECT_GE(h.ra_ft, 50);
-        EXPECT_LT(h.ra_ft, 500);
-    }
+    // With the gear down and landing flaps at 140 kt no envelope is entered: the flight display
+    // publishes the gear as down, and the GEAR gauge reads it from there.
+    EXPECT_GE(run.final_panel.records.pfd_gear_extension, 16380);
+    EXPECT_THAT(Only(run.heard, kGpwsAlerts), IsEmpty());
 }
 
 TEST(GroundProximityScenarios, TheTimelineShowsEachSoundWithItsRadioAltitude) {
@@ -178,12 +173,10 @@ TEST(GroundProximityScenarios, TerrainGivesTheAlertsByPriorityWithTheGearAlertOv
             changes.push_back(h);
         changes.back().frame = h.frame;  // the run's last frame so far
     }
-    // Too low terrain needs the flight display's airspeed; until it publishes it the gauge reads 0 kt.
-    const bool airspeed_published = run.final_panel.records.pfd_airspeed_kt != 0;
-    const std::vector<std::string> expected =
-        airspeed_published ? std::vector<std::string>{"sink_rate",    "pullup",    "too_low_terrain", "sink_rate",
-                                                      "too_low_gear", "sink_rate", "too_low_terrain"}
-                           : std::vector<std::string>{"sink_rate", "pullup", "sink_rate", "too_low_gear", "sink_rate"};
+    // Too low terrain reads the airspeed the flight display publishes.
+    EXPECT_NE(run.final_panel.records.pfd_airspeed_kt, 0);
+    const std::vector<std::string> expected{"sink_rate",    "pullup",    "too_low_terrain", "sink_rate",
+                                            "too_low_gear", "sink_rate", "too_low_terrain"};
     EXPECT_EQ(Names(changes), expected);
     for (const Heard& h : alerts) EXPECT_EQ(h.volume, 100);
     // Sink rate below about 1806 ft at 4000 ft/min, pull up over it below about 1370 ft.
