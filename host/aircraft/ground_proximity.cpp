@@ -39,8 +39,11 @@ void StepGroundProximitySystems(Simulator& simulator) {
     const double extension = simulator.Variable(kGearExtension);
     const double per_frame = kGearDownAndLocked / (kGearTransitSeconds * kFramesPerSecond);
     if (extension == target) return;
-    const double next = extension < target ? std::min(extension + per_frame, target) : std::max(extension - per_frame, target);
-    for (uint32_t position : {kGearExtension, kNoseGearPosition, kLeftGearPosition}) simulator.SetVariable(position, next);
+    const double next =
+        extension < target ? std::min(extension + per_frame, target) : std::max(extension - per_frame, target);
+    for (uint32_t position : {kGearExtension, kNoseGearPosition, kLeftGearPosition}) {
+        simulator.SetVariable(position, next);
+    }
 }
 
 }  // namespace torvik_host

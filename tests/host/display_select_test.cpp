@@ -30,8 +30,8 @@ struct PageButton {
     int32_t page;
 };
 const PageButton kPageButtons[] = {
-    {"ENG", 41, 68, 1, 0},    {"STAT", 161, 68, 2, 7},  {"ELEC", 24, 103, 3, 2},  {"HYD", 74, 103, 4, 6},
-    {"FUEL", 125, 103, 5, 4}, {"DOOR", 25, 136, 6, 1},  {"GEAR", 77, 136, 7, 5},  {"FCTL", 125, 136, 8, 3},
+    {"ENG", 41, 68, 1, 0},    {"STAT", 161, 68, 2, 7}, {"ELEC", 24, 103, 3, 2}, {"HYD", 74, 103, 4, 6},
+    {"FUEL", 125, 103, 5, 4}, {"DOOR", 25, 136, 6, 1}, {"GEAR", 77, 136, 7, 5}, {"FCTL", 125, 136, 8, 3},
 };
 
 // The buttons on the picture that choose nothing, at their legends.
@@ -40,8 +40,8 @@ struct DeadButton {
     int32_t x, y;
 };
 const DeadButton kDeadButtons[] = {
-    {"L INBD", 40, 32},    {"LWR CTR", 100, 32}, {"R INBD", 160, 32}, {"CANC/RCL", 100, 68},
-    {"AIR", 175, 103},     {"CHKL", 175, 136},   {"COMM", 47, 151},   {"NAV", 150, 151},
+    {"L INBD", 40, 32}, {"LWR CTR", 100, 32}, {"R INBD", 160, 32}, {"CANC/RCL", 100, 68},
+    {"AIR", 175, 103},  {"CHKL", 175, 136},   {"COMM", 47, 151},   {"NAV", 150, 151},
 };
 
 class DisplaySelectClicks : public ::testing::Test {
@@ -102,8 +102,8 @@ constexpr uint64_t FrameAt(double seconds) { return static_cast<uint64_t>(second
 struct Sample {
     uint64_t frame;
     PanelState panel;
-    double gear_left, gear_extension;   // 0x14d, 0x14e
-    double hydraulic_psi[3];            // left, right, centre
+    double gear_left, gear_extension;  // 0x14d, 0x14e
+    double hydraulic_psi[3];           // left, right, centre
     double crossfeed;
 };
 
@@ -169,8 +169,8 @@ TEST_F(PagesScenario, WalksEveryPageByClicksAndTheTimelineNamesEach) {
         }
     }
     const std::vector<Change> expected = {
-        {0, 0},              {FrameAt(5), 1},  {FrameAt(16), 2}, {FrameAt(23), 4}, {FrameAt(30), 5},
-        {FrameAt(49), 6},    {FrameAt(56), 3}, {FrameAt(70), 7},
+        {0, 0},           {FrameAt(5), 1},  {FrameAt(16), 2}, {FrameAt(23), 4},
+        {FrameAt(30), 5}, {FrameAt(49), 6}, {FrameAt(56), 3}, {FrameAt(70), 7},
     };
     EXPECT_EQ(changes, expected);
 
@@ -178,13 +178,11 @@ TEST_F(PagesScenario, WalksEveryPageByClicksAndTheTimelineNamesEach) {
     for (const TimelineEntry* entry : Entries("panel")) {
         if (entry->text.starts_with("lower_display_page")) named.push_back(entry->text);
     }
-    EXPECT_THAT(named, ElementsAreArray({"lower_display_page 0 -> 1 (ENG -> DOOR)",
-                                         "lower_display_page 1 -> 2 (DOOR -> ELEC)",
-                                         "lower_display_page 2 -> 4 (ELEC -> FUEL)",
-                                         "lower_display_page 4 -> 5 (FUEL -> GEAR)",
-                                         "lower_display_page 5 -> 6 (GEAR -> HYD)",
-                                         "lower_display_page 6 -> 3 (HYD -> FCTL)",
-                                         "lower_display_page 3 -> 7 (FCTL -> STAT)"}));
+    EXPECT_THAT(
+        named, ElementsAreArray({"lower_display_page 0 -> 1 (ENG -> DOOR)", "lower_display_page 1 -> 2 (DOOR -> ELEC)",
+                                 "lower_display_page 2 -> 4 (ELEC -> FUEL)", "lower_display_page 4 -> 5 (FUEL -> GEAR)",
+                                 "lower_display_page 5 -> 6 (GEAR -> HYD)", "lower_display_page 6 -> 3 (HYD -> FCTL)",
+                                 "lower_display_page 3 -> 7 (FCTL -> STAT)"}));
 }
 
 TEST_F(PagesScenario, EngAgainAndAirChangeNothing) {
@@ -202,7 +200,8 @@ TEST_F(PagesScenario, EngAgainAndAirChangeNothing) {
     for (const TimelineEntry* entry : Entries("click", "MFDC")) click_frames.insert(entry->frame);
     EXPECT_EQ(click_frames.size(), 9u);
     for (const SentEvent& sent : report->events) {
-        EXPECT_EQ(click_frames.count(sent.frame), 0u) << std::hex << "event 0x" << sent.event << " at frame " << std::dec << sent.frame;
+        EXPECT_EQ(click_frames.count(sent.frame), 0u)
+            << std::hex << "event 0x" << sent.event << " at frame " << std::dec << sent.frame;
     }
 }
 

@@ -75,6 +75,7 @@ TEST(SelectLowerPage, WritesThePageWhateverWasShownBefore) {
         LowerDisplayPage page;
         int32_t after;
     } cases[] = {
+        // clang-format off
         {0, LowerDisplayPage::kEng, 0},   // the page already up
         {0, LowerDisplayPage::kStat, 7},
         {7, LowerDisplayPage::kDoor, 1},
@@ -86,6 +87,7 @@ TEST(SelectLowerPage, WritesThePageWhateverWasShownBefore) {
         {6, LowerDisplayPage::kHyd, 6},   // again
         {9, LowerDisplayPage::kEng, 0},   // a value no button writes is replaced
         {-1, LowerDisplayPage::kGear, 5},
+        // clang-format on
     };
     for (const auto& c : cases) {
         int32_t word = c.before;
