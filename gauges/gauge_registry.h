@@ -74,7 +74,7 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},
     {&balt_gauge,   nullptr,           RestoreBaltDefinition,     true},
     {&basi_gauge,   nullptr,           RestoreBasiDefinition,     true},
-    {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     false},
+    {&mfdc_gauge,   nullptr,           RestoreMfdcDefinition,     true},
     {&gndp_gauge,   nullptr,           RestoreGndpDefinition,     true},
     {&gndp2_gauge,  nullptr,           RestoreGndp2Definition,    true},
 };

@@ -8,6 +8,7 @@
 #include "host/builtin_colddark.h"
 #include "host/builtin_goaround.h"
 #include "host/builtin_night.h"
+#include "host/builtin_pages.h"
 #include "host/builtin_pedestal.h"
 #include "host/builtin_terrain.h"
 #include "host/builtin_takeoff.h"
@@ -32,6 +33,8 @@ constexpr BuiltinScenario kBuiltins[] = {
      kColdDarkScenario},
     {"alerts", "crew alerting: overspeed, airspeed low, autopilot disconnect, the EICAS pages, an autobrake landing",
      kAlertsScenario},
+    {"pages", "the display select panel walks the lower display through its eight pages: the APU, generators, fuel, a gear swing, hydraulics",
+     kPagesScenario},
 };
 }  // namespace
 

@@ -56,6 +56,8 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(crew_caution_active),
     TORVIK_PANEL_WORD(autobrake_selector),
     TORVIK_PANEL_WORD(autobrake_state),
+    // The display select panel: the lower display's page.
+    TORVIK_PANEL_WORD(lower_display_page),
 };
 
 // Every word of the shared-state catalogue, in its order.

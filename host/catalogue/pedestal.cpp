@@ -120,11 +120,30 @@ constexpr std::string_view kThrAreas[] = {
     "THR alternate pitch trim switch, increase", // 12
     "THR parking brake handle",                 // 13
 };
+
+constexpr std::string_view kMfdcElements[] = {
+    "MFDC day artwork",                    // 0
+    "MFDC LWR CTR lit bar",                // 1
+    "MFDC night artwork",                  // 2
+    "MFDC backlit legends",                // 3
+};
+
+constexpr std::string_view kMfdcAreas[] = {
+    "MFDC ENG button",                     // 1
+    "MFDC STAT button",                    // 2
+    "MFDC ELEC button",                    // 3
+    "MFDC HYD button",                     // 4
+    "MFDC FUEL button",                    // 5
+    "MFDC DOOR button",                    // 6
+    "MFDC GEAR button",                    // 7
+    "MFDC FCTL button",                    // 8
+};
 // clang-format on
 
 constexpr GaugeNames kNames[] = {
     {"THR", kThrElements, kThrAreas},
     {"RADIO", kRadioElements, kRadioAreas},
+    {"MFDC", kMfdcElements, kMfdcAreas},
 };
 }  // namespace
 

@@ -307,5 +307,27 @@ TEST(GroundProximityAircraft, TheGearLeverEventTogglesTheLeverAndTheGearTravelsI
     EXPECT_EQ(untouched.Variables().count(kGearExtension), 0u);
 }
 
+TEST(GroundProximityAircraft, TheNoseAndLeftGearTravelWithTheExtensionAndRestAsTheScenarioLeftThem) {
+    constexpr uint32_t kNose = 0x14c, kLeft = 0x14d;
+    // At rest (lever up, gear up) a left position the scenario set stays, whatever it says.
+    Simulator simulator;
+    simulator.SetVariable(kLeft, 16383);
+    StepAircraftSystems(simulator);
+    EXPECT_EQ(simulator.Variable(kLeft), 16383);
+    EXPECT_EQ(simulator.Variables().count(kNose), 0u);
+    // Lever down: every frame of the transit the three legs read the same, down and locked together.
+    ApplyEvents({SentEvent{0, 0, 0x10022, 0, EventOrigin::kMouseArea}}, simulator);
+    for (int frame = 1; frame <= 108; ++frame) {
+        StepAircraftSystems(simulator);
+        ASSERT_EQ(simulator.Variable(kLeft), simulator.Variable(kGearExtension)) << frame;
+        ASSERT_EQ(simulator.Variable(kNose), simulator.Variable(kGearExtension)) << frame;
+    }
+    EXPECT_EQ(simulator.Variable(kLeft), 16383);
+    // Down and locked, the gear moves no more: a scenario's own value of the left leg stays.
+    simulator.SetVariable(kLeft, 8000);
+    StepAircraftSystems(simulator);
+    EXPECT_EQ(simulator.Variable(kLeft), 8000);
+}
+
 }  // namespace
 }  // namespace torvik_host

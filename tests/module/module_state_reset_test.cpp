@@ -43,6 +43,7 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"PFD", {RegionOf(Pfd()), RegionOf(pfd_variables)}},
         {"THR", {RegionOf(ControlStand()), RegionOf(thr_variables)}},
         {"RADIO", {}},
+        {"MFDC", {}},
         {"GEAR", {RegionOf(Gear()), RegionOf(gear_variables)}},
         {"GNDP", {}},
         {"GNDP2", {}},
