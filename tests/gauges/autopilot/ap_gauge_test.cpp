@@ -85,7 +85,7 @@ TEST_F(ApGauge, TheModeStepSeesThisFramesRadioAltitude) {
 }
 
 TEST_F(ApGauge, TheAutolandSeesThisFramesWeightFactor) {
-    // The worked approach, all in the first frame.
+    // A stabilised approach at 1199 ft, all in the first frame.
     SetHeightFt(1199);
     fake.variables[0x67] = 1;
     fake.variables[0x70] = 1;

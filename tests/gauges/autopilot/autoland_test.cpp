@@ -22,7 +22,7 @@ int32_t Stage(const PanelState& panel) { return panel.autoland_stage; }
 
 class AutolandTest : public ::testing::Test {
 protected:
-    // The worked approach: 1199 ft, autopilot, approach and airspeed holds on, flaps 30, 150 kt,
+    // A stabilised approach: 1199 ft, autopilot, approach and airspeed holds on, flaps 30, 150 kt,
     // factor 80, course 90 degrees (1.5708 rad) and heading 88, limit 0, deviations 0.
     void SetUp() override {
         panel.radio_altitude = 1199;
