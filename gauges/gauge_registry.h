@@ -47,6 +47,7 @@ std::span<const StateRegion> OhStateRegions();
 void RestoreOhDefinition();
 std::span<const StateRegion> McStateRegions();
 void RestoreMcDefinition();
+std::span<const StateRegion> Eicas2StateRegions();
 void RestoreEicas2Definition();
 void RestoreMohDefinition();
 void RestoreThrDefinition();
@@ -68,7 +69,7 @@ inline constexpr GaugeRegistration kGaugeRegistry[] = {
     {&gear_gauge,   GearStateRegions,  RestoreGearDefinition,     true},
     {&oh_gauge,     OhStateRegions,    RestoreOhDefinition,       true},
     {&mc_gauge,     McStateRegions,    RestoreMcDefinition,       true},
-    {&eicas2_gauge, nullptr,           RestoreEicas2Definition,   false},
+    {&eicas2_gauge, Eicas2StateRegions, RestoreEicas2Definition,  true},
     {&moh_gauge,    nullptr,           RestoreMohDefinition,      true},
     {&thr_gauge,    ThrStateRegions,   RestoreThrDefinition,      true},
     {&radio_gauge,  nullptr,           RestoreRadioDefinition,    true},

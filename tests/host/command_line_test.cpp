@@ -154,8 +154,8 @@ TEST_F(CommandLine, ElementsListsTheLastFrame) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.out, HasSubstr("What each gauge drew in the last frame"));
     EXPECT_THAT(outcome.out, HasSubstr("AP #3 \"AP glowing labels\" (icon 5968): picture 0"));
-    // Gauges without names yet show their elements by number only.
-    EXPECT_THAT(outcome.out, HasSubstr("EICAS2 #1 (static "));
+    EXPECT_THAT(outcome.out, HasSubstr("EICAS2 #2 \"EICAS2 ENG page\" (static 4880): drawn"));
+    EXPECT_THAT(outcome.out, HasSubstr("EICAS2 #33 \"EICAS2 DOOR page\" (static 4944): hidden"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "gauges/eicas/eicas_state.h"
 #include "gauges/eicas/eicas_variables.h"
 #include "gauges/eicas/mc_state.h"
+#include "gauges/lower_eicas/eicas2_state.h"
+#include "gauges/lower_eicas/eicas2_variables.h"
 #include "gauges/flight_display/gs_state.h"
 #include "gauges/flight_display/pfd_state.h"
 #include "gauges/flight_display/pfd_variables.h"
@@ -54,6 +56,7 @@ std::vector<GaugeObjects> EveryGaugesObjects() {
         {"ABK", {RegionOf(Autobrake()), RegionOf(abk_variables)}},
         {"EICAS", {RegionOf(Eicas()), RegionOf(eicas_variables)}},
         {"MC", {RegionOf(MasterLights())}},
+        {"EICAS2", {RegionOf(Eicas2()), RegionOf(eicas2_variables)}},
     };
 }
 
