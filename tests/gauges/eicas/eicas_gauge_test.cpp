@@ -18,6 +18,7 @@
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"
+#include "tests/support/gauge_driver.h"
 #include "tests/support/host_hooks_fake.h"
 
 namespace {
@@ -30,63 +31,6 @@ using ::testing::IsEmpty;
 constexpr const char* kLeadingEdgeFlaps = "(A:LEADING EDGE FLAPS LEFT PERCENT,Percent)";
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// Drives one gauge's elements as the host does: strings write into a buffer of their maximum length
-// + 1 followed by guard bytes that must stay untouched.
-class GaugeDriver {
-public:
-    explicit GaugeDriver(GaugeHeader& gauge) : elements(ElementsInOrder(gauge)), gauge_(gauge) {}
-
-    void Install() { gauge_.gauge_callback(&gauge_, 2, 0); }
-    void RunFrame() { gauge_.gauge_callback(&gauge_, 6, 0); }
-
-    double Draw(size_t index) {
-        GaugeElement* element = elements[index];
-        switch (element->kind) {
-            case kElementString: return DrawString(index);
-            case kElementIcon: return As<IconElement>(element)->callback(element);
-            case kElementNeedle: return As<NeedleElement>(element)->callback(element);
-            case kElementSprite: return As<SpriteElement>(element)->callbacks[2](element);
-            case kElementSlider: return As<SliderElement>(element)->vertical_callback(element);
-            case kElementMovingImage: return As<MovingImageElement>(element)->vertical_callback(element);
-            default: return 0;
-        }
-    }
-    void DrawAll() {
-        for (size_t i = 0; i < elements.size(); ++i) Draw(i);
-    }
-    double DrawString(size_t index) {
-        StringElement* text = As<StringElement>(elements[index]);
-        std::memset(buffer, '#', sizeof buffer);
-        text->text_buffer = buffer;
-        const double result = text->callback(elements[index]);
-        text->text_buffer = nullptr;
-        shown.assign(buffer, strnlen(buffer, sizeof buffer));
-        EXPECT_LE(shown.size(), text->maximum_length) << gauge_.name << " element " << index;
-        for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) {
-            EXPECT_EQ(buffer[i], '#') << gauge_.name << " element " << index << " wrote past its buffer";
-        }
-        return result;
-    }
-    std::string Text(size_t index) {
-        DrawString(index);
-        return shown;
-    }
-    void SetSource(size_t index, double value) { SourceRecord(elements[index])->value = value; }
-    bool Hidden(size_t index) const { return (elements[index]->image_flags & kHiddenFlag) != 0; }
-    int32_t Click(size_t area) {
-        const MouseArea& a = gauge_.mouse_areas[area];
-        const ClickPoint point{1, 1};
-        return a.handler(&point, 0x20000000);
-    }
-
-    std::vector<GaugeElement*> elements;
-    std::string shown;
-
-private:
-    GaugeHeader& gauge_;
-    char buffer[64]{};
-};
 
 class EicasGauge : public ::testing::Test {
 protected:
@@ -218,31 +162,6 @@ TEST_F(EicasGauge, ReadoutsSetTheirColourOnTheRealElement) {
 
 const double kBadInputs[] = {kNaN, kInfinity, -kInfinity, 1e300, -1e300, std::numeric_limits<double>::denorm_min(),
                              -std::numeric_limits<double>::denorm_min()};
-
-// Every source record of an element, whichever axis its rule reads.
-std::vector<ModuleVar*> EverySource(GaugeElement* element) {
-    switch (element->kind) {
-        case kElementNeedle: return {&As<NeedleElement>(element)->source};
-        case kElementIcon: return {&As<IconElement>(element)->source};
-        case kElementString: {
-            StringElement* text = As<StringElement>(element);
-            return {&text->sources[0], &text->sources[1], &text->sources[2]};
-        }
-        case kElementSlider: {
-            SliderElement* slider = As<SliderElement>(element);
-            return {&slider->horizontal_source, &slider->vertical_source};
-        }
-        case kElementMovingImage: {
-            MovingImageElement* image = As<MovingImageElement>(element);
-            return {&image->horizontal_source, &image->vertical_source};
-        }
-        case kElementSprite: {
-            SpriteElement* sprite = As<SpriteElement>(element);
-            return {&sprite->sources[0].variable, &sprite->sources[1].variable, &sprite->sources[2].variable};
-        }
-        default: return {};
-    }
-}
 
 // Every record the gauge reads and every element source, at one bad value, over a few frames so
 // the holds and latches move too.
