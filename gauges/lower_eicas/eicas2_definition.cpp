@@ -10,6 +10,7 @@
 #include "gauges/lower_eicas/eicas2_gauge.h"
 #include "gauges/lower_eicas/lower_pages.h"
 #include "module/definition_builders.h"
+#include "module/lighting_callbacks.h"
 
 namespace {
 using eicas::Rgb;
@@ -88,12 +89,12 @@ constexpr ElementRow kEicas2Elements[] = {
     Icon       ({5152,  167, 73,  0x7,  F3}, {0x170, 2, 0, DoorModeMarks}),                             // 37 M / A marks
     // ELEC
     Static     ({5216,  0,   0,   0x7,  F3}),                                                           // 38 ELEC page
-    Icon       ({5232,  16,  272, 0x7,  F3}, {0x83,  1, 0, ShownWhileSourceSet}),                       // 39 L DRIVE
-    Icon       ({5248,  314, 272, 0x7,  F3}, {0xa6,  1, 0, ShownWhileSourceSet}),                       // 40 R DRIVE
-    Icon       ({5264,  13,  34,  0x7,  F3}, {0x236, 1, 0, ShownWhileSourceSet}),                       // 41 left network
-    Icon       ({5376,  13,  34,  0x7,  F3}, {0x240, 1, 0, ShownWhileSourceSet}),                       // 42 right network
+    Icon       ({5232,  16,  272, 0x7,  F3}, {0x83,  1, 0, LitWhenNonZero}),                            // 39 L DRIVE
+    Icon       ({5248,  314, 272, 0x7,  F3}, {0xa6,  1, 0, LitWhenNonZero}),                            // 40 R DRIVE
+    Icon       ({5264,  13,  34,  0x7,  F3}, {0x236, 1, 0, LitWhenNonZero}),                            // 41 left network
+    Icon       ({5376,  13,  34,  0x7,  F3}, {0x240, 1, 0, LitWhenNonZero}),                            // 42 right network
     Icon       ({5392,  14,  4,   0x7,  F3}, {0x3d2, 1, 0, ApuGeneratorNetwork}),                       // 43 APU network
-    Icon       ({5408,  38,  380, 0x7,  F3}, {0x16c, 1, 0, ShownWhileSourceSet}),                       // 44 BATTERY ON
+    Icon       ({5408,  38,  380, 0x7,  F3}, {0x16c, 1, 0, LitWhenNonZero}),                            // 44 BATTERY ON
     String     (55,  348, 0x7, F3, SynopticReadout(0x2f7, 20, 20, 2, BatteryReadout)),                  // 45 main volts
     String     (55,  362, 0x7, F3, SynopticReadout(0x2f8, 20, 20, 2, BatteryReadout)),                  // 46 main amps
     String     (328, 348, 0x7, F3, SynopticReadout(0x2f7, 20, 20, 2, BatteryReadout)),                  // 47 APU volts

@@ -11,6 +11,7 @@
 #include "gauges/lower_eicas/hydraulic_readouts.h"
 #include "gauges/lower_eicas/status_readouts.h"
 #include "module/host_services.h"
+#include "module/lighting_callbacks.h"
 #include "platform/platform.h"
 #include "state/panel_state.h"
 
@@ -57,7 +58,6 @@ double TORVIK_CALL DoorModeMarks(GaugeElement* element) {
     return DoorModeMarksFrame(Eicas2().exits, IconSource(element));
 }
 
-double TORVIK_CALL ShownWhileSourceSet(GaugeElement* element) { return ShownWhileSet(IconSource(element)); }
 double TORVIK_CALL ApuGeneratorNetwork(GaugeElement* element) {
     return ApuNetworkFrame(IconSource(element), Panel().apu_running);
 }
@@ -91,12 +91,14 @@ double TORVIK_CALL HydraulicLossOverlay(GaugeElement*) {
 double TORVIK_CALL LeftTankPumps(GaugeElement* element) {
     return TankPumpsFrame(IconSource(element), eicas2_variables.left_engine_drive.value);
 }
-double TORVIK_CALL LeftEngineFeedLine(GaugeElement*) { return ShownWhileSet(eicas2_variables.left_engine_drive.value); }
+double TORVIK_CALL LeftEngineFeedLine(GaugeElement*) {
+    return LitWhenNonZeroPicture(eicas2_variables.left_engine_drive.value);
+}
 double TORVIK_CALL RightTankPumps(GaugeElement* element) {
     return TankPumpsFrame(IconSource(element), eicas2_variables.right_engine_drive.value);
 }
 double TORVIK_CALL RightEngineFeedLine(GaugeElement*) {
-    return ShownWhileSet(eicas2_variables.right_engine_drive.value);
+    return LitWhenNonZeroPicture(eicas2_variables.right_engine_drive.value);
 }
 double TORVIK_CALL Crossfeed(GaugeElement*) {
     return CrossfeedFrame(Evaluate(kCrossfeed), eicas2_variables.left_engine_drive.value,

@@ -15,7 +15,6 @@ double TORVIK_CALL Exit3Picture(GaugeElement* element);
 double TORVIK_CALL DoorModeMarks(GaugeElement* element);
 
 // ELEC.
-double TORVIK_CALL ShownWhileSourceSet(GaugeElement* element);  // drives, generator networks, battery
 double TORVIK_CALL ApuGeneratorNetwork(GaugeElement* element);
 double TORVIK_CALL BatteryReadout(GaugeElement* element);
 

@@ -2,8 +2,6 @@
 
 #include "module/numbers.h"
 
-double ShownWhileSet(double source) { return source != 0 ? 0 : -1; }
-
 double ApuNetworkFrame(double apu_generator, int32_t apu_running) {
     return apu_generator != 0 && apu_running != 0 ? 0 : -1;
 }

@@ -8,6 +8,7 @@
 #include "gauges/lower_eicas/eicas2_definition.h"
 #include "gauges/lower_eicas/eicas2_elements.h"
 #include "gauges/lower_eicas/eicas2_gauge.h"
+#include "module/lighting_callbacks.h"
 #include "tests/support/definition_check.h"
 #include "tests/support/element_tree.h"
 
@@ -174,8 +175,8 @@ const IconRowExpected kIcons[] = {
     {4,  1, N2ExceedancePicture}, {5,  1, RightN2ExceedanceHold},
     {8,  1, N2ExceedancePicture}, {9,  1, LeftN2ExceedanceHold},
     {33, 1, Exit0Picture}, {34, 1, Exit1Picture}, {35, 1, Exit2Picture}, {36, 1, Exit3Picture}, {37, 2, DoorModeMarks},
-    {39, 1, ShownWhileSourceSet}, {40, 1, ShownWhileSourceSet}, {41, 1, ShownWhileSourceSet},
-    {42, 1, ShownWhileSourceSet}, {43, 1, ApuGeneratorNetwork}, {44, 1, ShownWhileSourceSet},
+    {39, 1, LitWhenNonZero}, {40, 1, LitWhenNonZero}, {41, 1, LitWhenNonZero},
+    {42, 1, LitWhenNonZero}, {43, 1, ApuGeneratorNetwork}, {44, 1, LitWhenNonZero},
     {61, 1, HydraulicLossOverlay},
     {63, 2, LeftTankPumps}, {64, 1, LeftEngineFeedLine}, {65, 2, RightTankPumps}, {66, 1, RightEngineFeedLine},
     {67, 2, Crossfeed}, {68, 1, ApuFeedLine},

@@ -156,10 +156,7 @@ TEST(GearDoorTimer, AHandleThatKeepsReadingNaNHasNotMoved) {
     EXPECT_EQ(Draw(timer, kNaN, 6000).right, -1);
 }
 
-TEST(ElectricalPictures, PicturesFollowTheirSourcesAndTheApuNetworkTheApuToo) {
-    EXPECT_EQ(ShownWhileSet(0), -1);
-    EXPECT_EQ(ShownWhileSet(1), 0);
-    EXPECT_EQ(ShownWhileSet(-0.5), 0);
+TEST(ElectricalPictures, TheApuNetworkFollowsTheApuAsWellAsItsGenerator) {
     EXPECT_EQ(ApuNetworkFrame(1, 0), -1) << "the APU generator without the APU running";
     EXPECT_EQ(ApuNetworkFrame(0, 1), -1);
     EXPECT_EQ(ApuNetworkFrame(1, 1), 0);
