@@ -21,7 +21,7 @@ namespace eicas2 {
 
 namespace {
 constexpr const char* kExitOpen[kExitCount] = {"(A:EXIT OPEN:0,bool)", "(A:EXIT OPEN:1,bool)", "(A:EXIT OPEN:2,bool)",
-                                                "(A:EXIT OPEN:3,bool)"};
+                                               "(A:EXIT OPEN:3,bool)"};
 constexpr const char* kLeftAileron = "(A:AILERON LEFT DEFLECTION PCT, percent)";
 constexpr const char* kRightAileron = "(A:AILERON RIGHT DEFLECTION PCT, percent)";
 constexpr const char* kIndicatedAirspeed = "(A:Airspeed select indicated or true,knots)";
@@ -105,7 +105,9 @@ double TORVIK_CALL Crossfeed(GaugeElement*) {
                           eicas2_variables.right_engine_drive.value);
 }
 double TORVIK_CALL ApuFeedLine(GaugeElement*) { return Panel().apu_running != 0 ? 0 : -1; }
-double TORVIK_CALL TankQuantity(GaugeElement* element) { return Show(element, TankQuantityText(StringSource(element))); }
+double TORVIK_CALL TankQuantity(GaugeElement* element) {
+    return Show(element, TankQuantityText(StringSource(element)));
+}
 double TORVIK_CALL FuelTemperatureReadout(GaugeElement* element) {
     return Show(element, FuelPageTemperatureText(StringSource(element)));
 }

@@ -13,10 +13,10 @@ namespace torvik_host {
 namespace {
 
 // Elements by their 1-based position in tree order: the chain index plus one.
-constexpr int kLowerRightN2Hold = 6;    // EICAS2 chain index 5
-constexpr int kLowerLeftN2Hold = 10;    // EICAS2 chain index 9
-constexpr int kLowerRightN2 = 12;       // EICAS2 chain index 11
-constexpr int kUpperRightN2Hold = 64;   // EICAS chain index 63
+constexpr int kLowerRightN2Hold = 6;     // EICAS2 chain index 5
+constexpr int kLowerLeftN2Hold = 10;     // EICAS2 chain index 9
+constexpr int kLowerRightN2 = 12;        // EICAS2 chain index 11
+constexpr int kUpperRightN2Hold = 64;    // EICAS chain index 63
 constexpr int kUpperSecondaryPage = 60;  // EICAS chain index 59
 constexpr uint32_t kRightN2 = 0x284;
 
@@ -76,20 +76,28 @@ TEST_F(LowerEicasThroughTheHost, OneN2HoldLightsBothDisplaysAndRunsOutOnBoth) {
 // huge: the host finds no text written past its buffer (and the sanitizer build checks the module).
 TEST(LowerEicasBadValues, EveryTextStaysWithinItsBuffer) {
     const double inf = std::numeric_limits<double>::infinity();
-    const char* const expressions[] = {
-        "(A:EXIT OPEN:0,bool)", "(A:EXIT OPEN:1,bool)", "(A:EXIT OPEN:2,bool)", "(A:EXIT OPEN:3,bool)",
-        "(A:AILERON LEFT DEFLECTION PCT, percent)", "(A:AILERON RIGHT DEFLECTION PCT, percent)",
-        "(A:Airspeed select indicated or true,knots)", "(A:ELEVATOR DEFLECTION PCT, percent)",
-        "(A:RUDDER DEFLECTION PCT, percent)", "(A:Rudder Trim Pct, percent)", "(A:FUEL CROSS FEED, bool)",
-        "(A:ENG HYDRAULIC QUANTITY:1, percent)", "(A:ENG HYDRAULIC QUANTITY:2, percent)",
-        "(A:ENG HYDRAULIC QUANTITY:3, percent)", "(A:APU PCT RPM, percent)"};
+    const char* const expressions[] = {"(A:EXIT OPEN:0,bool)",
+                                       "(A:EXIT OPEN:1,bool)",
+                                       "(A:EXIT OPEN:2,bool)",
+                                       "(A:EXIT OPEN:3,bool)",
+                                       "(A:AILERON LEFT DEFLECTION PCT, percent)",
+                                       "(A:AILERON RIGHT DEFLECTION PCT, percent)",
+                                       "(A:Airspeed select indicated or true,knots)",
+                                       "(A:ELEVATOR DEFLECTION PCT, percent)",
+                                       "(A:RUDDER DEFLECTION PCT, percent)",
+                                       "(A:Rudder Trim Pct, percent)",
+                                       "(A:FUEL CROSS FEED, bool)",
+                                       "(A:ENG HYDRAULIC QUANTITY:1, percent)",
+                                       "(A:ENG HYDRAULIC QUANTITY:2, percent)",
+                                       "(A:ENG HYDRAULIC QUANTITY:3, percent)",
+                                       "(A:APU PCT RPM, percent)"};
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300}) {
         SCOPED_TRACE(testing::Message() << "value " << bad);
         Session session(SessionOptions{});
-        for (uint32_t id : {0x284u, 0x271u, 0x27eu, 0x291u, 0x2dcu, 0x2deu, 0x2e0u, 0x231u, 0x23bu, 0x95u, 0xb8u,
-                            0x282u, 0x295u, 0x370u, 0x170u, 0x83u, 0xa6u, 0x236u, 0x240u, 0x3d2u, 0x16cu, 0x2f7u,
-                            0x2f8u, 0x146u, 0x147u, 0x139u, 0x13du, 0x13cu, 0x13eu, 0x313u, 0x37bu, 0x37cu, 0x130u,
-                            0x12fu, 0x131u, 0x15eu, 0x182u, 0x14du}) {
+        for (uint32_t id :
+             {0x284u, 0x271u, 0x27eu, 0x291u, 0x2dcu, 0x2deu, 0x2e0u, 0x231u, 0x23bu, 0x95u,  0xb8u,  0x282u, 0x295u,
+              0x370u, 0x170u, 0x83u,  0xa6u,  0x236u, 0x240u, 0x3d2u, 0x16cu, 0x2f7u, 0x2f8u, 0x146u, 0x147u, 0x139u,
+              0x13du, 0x13cu, 0x13eu, 0x313u, 0x37bu, 0x37cu, 0x130u, 0x12fu, 0x131u, 0x15eu, 0x182u, 0x14du}) {
             session.Sim().SetVariable(id, bad);
         }
         for (const char* expression : expressions) session.Sim().SetExpression(expression, bad);

@@ -35,7 +35,8 @@ constexpr const char* kElevator = "(A:ELEVATOR DEFLECTION PCT, percent)";
 constexpr const char* kRudder = "(A:RUDDER DEFLECTION PCT, percent)";
 constexpr const char* kRudderTrim = "(A:Rudder Trim Pct, percent)";
 constexpr const char* kCrossfeed = "(A:FUEL CROSS FEED, bool)";
-const char* const kHydraulicQuantity[] = {"(A:ENG HYDRAULIC QUANTITY:1, percent)", "(A:ENG HYDRAULIC QUANTITY:2, percent)",
+const char* const kHydraulicQuantity[] = {"(A:ENG HYDRAULIC QUANTITY:1, percent)",
+                                          "(A:ENG HYDRAULIC QUANTITY:2, percent)",
                                           "(A:ENG HYDRAULIC QUANTITY:3, percent)"};
 
 class Eicas2Gauge : public ::testing::Test {
@@ -259,7 +260,12 @@ TEST_F(Eicas2Gauge, TheEngPagesN2HoldsAreTheUpperDisplaysHolds) {
 }
 
 TEST_F(Eicas2Gauge, AnyDoubleKeepsEveryTextWithinItsLength) {
-    const double bad_inputs[] = {kNaN,   kInfinity, -kInfinity, 1e300, -1e300, std::numeric_limits<double>::denorm_min(),
+    const double bad_inputs[] = {kNaN,
+                                 kInfinity,
+                                 -kInfinity,
+                                 1e300,
+                                 -1e300,
+                                 std::numeric_limits<double>::denorm_min(),
                                  -std::numeric_limits<double>::denorm_min()};
     for (double value : bad_inputs) {
         SCOPED_TRACE(testing::Message() << "value " << value);
@@ -268,8 +274,8 @@ TEST_F(Eicas2Gauge, AnyDoubleKeepsEveryTextWithinItsLength) {
             for (uint32_t id : {0x2dcu, 0x2deu, 0x2e0u, 0x83u, 0xa6u}) fake.variables[id] = fed;
             for (const char* expression : kExitOpen) fake.expressions[expression] = fed;
             for (const char* expression : kHydraulicQuantity) fake.expressions[expression] = fed;
-            for (const char* expression : {kLeftAileron, kRightAileron, kAirspeed, kElevator, kRudder, kRudderTrim,
-                                           kCrossfeed}) {
+            for (const char* expression :
+                 {kLeftAileron, kRightAileron, kAirspeed, kElevator, kRudder, kRudderTrim, kCrossfeed}) {
                 fake.expressions[expression] = fed;
             }
             Panel().apu_rpm_pct = fed;

@@ -103,14 +103,14 @@ TEST(GearDoorTimer, AChangeOfTheHandleShowsTheDoorsInTransitFor3100_4800And5100M
     };
     const uint32_t start = 100000;
     const Step steps[] = {
-        {start - 500, 0, {-1, -1, -1}},          // the handle up as at load: no change
-        {start, 16383, {0, 0, 0}},               // down: every door in transit
-        {start + 3100, 16383, {0, 0, 0}},        // not yet beyond 3100
-        {start + 3101, 16383, {0, 0, -1}},       // the nose door closed
+        {start - 500, 0, {-1, -1, -1}},     // the handle up as at load: no change
+        {start, 16383, {0, 0, 0}},          // down: every door in transit
+        {start + 3100, 16383, {0, 0, 0}},   // not yet beyond 3100
+        {start + 3101, 16383, {0, 0, -1}},  // the nose door closed
         {start + 4800, 16383, {0, 0, -1}},
-        {start + 4801, 16383, {-1, 0, -1}},      // the left main door
+        {start + 4801, 16383, {-1, 0, -1}},  // the left main door
         {start + 5100, 16383, {-1, 0, -1}},
-        {start + 5101, 16383, {-1, -1, -1}},     // the right main door: the transit is over
+        {start + 5101, 16383, {-1, -1, -1}},  // the right main door: the transit is over
         {start + 90000, 16383, {-1, -1, -1}},
     };
     GearDoorTimer timer;
@@ -163,8 +163,13 @@ TEST(ElectricalPictures, TheApuNetworkFollowsTheApuAsWellAsItsGenerator) {
 }
 
 TEST(ElectricalPictures, BatteryReadoutsAreTheTruncatedValueWithTwoDigits) {
-    const TextCase cases[] = {{28.7, "28", 28}, {5, "05", 5},          {0, "00", 0},         {-3.9, "-3", -3},
-                              {123, "123", 123}, {kNaN, "00", 0},       {1e300, "2147483647", INT_MAX}};
+    const TextCase cases[] = {{28.7, "28", 28},
+                              {5, "05", 5},
+                              {0, "00", 0},
+                              {-3.9, "-3", -3},
+                              {123, "123", 123},
+                              {kNaN, "00", 0},
+                              {1e300, "2147483647", INT_MAX}};
     for (const TextCase& row : cases) ExpectText(BatteryReadoutText(row.input), row);
 }
 
@@ -193,8 +198,12 @@ TEST(FlightControls, TheOutboardAileronsReadZeroAbove300Knots) {
 
 TEST(FlightControls, TheStabilizerReadsWithALeadingBlankBelowTen) {
     const TextCase cases[] = {
-        {-16384, " 0.00", 0}, {0, " 7.00", 7}, {16384, "14.00", 14}, {7000, " 9.99", 9.99072265625},
-        {7022, "10.00", 10.0001220703125}, {-32768, " -7.00", -7},
+        {-16384, " 0.00", 0},
+        {0, " 7.00", 7},
+        {16384, "14.00", 14},
+        {7000, " 9.99", 9.99072265625},
+        {7022, "10.00", 10.0001220703125},
+        {-32768, " -7.00", -7},
     };
     for (const TextCase& row : cases) ExpectText(StabilizerText(row.input), row);
 }
@@ -202,9 +211,16 @@ TEST(FlightControls, TheStabilizerReadsWithALeadingBlankBelowTen) {
 TEST(FlightControls, TheRudderTrimReadsItsSideAndUnits) {
     // Percent of full trim; 100 percent is 15 units.
     const TextCase cases[] = {
-        {0, " 0.00", 0},      {4, "R 0.0", 0.6},    {-1, "L 0.0", 0.15},        {50, "R 7.0", 7.5},
-        {-50, "L 7.0", 7.5},  {100, "R15.0", 15},   {-84.66666666666667, "L12.0", 12.7},
-        {-100, "L15.0", 15},  {kNaN, " 0.00", 0},   {kInfinity, "R2147483647.0", kInfinity},
+        {0, " 0.00", 0},
+        {4, "R 0.0", 0.6},
+        {-1, "L 0.0", 0.15},
+        {50, "R 7.0", 7.5},
+        {-50, "L 7.0", 7.5},
+        {100, "R15.0", 15},
+        {-84.66666666666667, "L12.0", 12.7},
+        {-100, "L15.0", 15},
+        {kNaN, " 0.00", 0},
+        {kInfinity, "R2147483647.0", kInfinity},
         {-kInfinity, "L2147483647.0", kInfinity},
     };
     for (const TextCase& row : cases) ExpectText(RudderTrimText(row.input), row);
@@ -218,8 +234,8 @@ TEST(FlightControls, TheCrossesShowOnlyWhileAllThreeSystemsAreBelowOneUnit) {
         double left, right, centre, frame;
     };
     const Case cases[] = {
-        {16383, 16383, 16383, 0}, {0, 0, 0, 0},          {16384, 0, 0, -1},
-        {0, 16384, 0, -1},        {0, 0, 16384, -1},     {kNaN, 0, 0, -1},
+        {16383, 16383, 16383, 0}, {0, 0, 0, 0},      {16384, 0, 0, -1},
+        {0, 16384, 0, -1},        {0, 0, 16384, -1}, {kNaN, 0, 0, -1},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(HydraulicLossOverlayFrame(row.left, row.right, row.centre), row.frame)
@@ -252,8 +268,11 @@ TEST(HydraulicReadouts, PressureIsAmberBelow1000Psi) {
         const char* text;
         uint32_t colour;
     };
-    const Case cases[] = {{999.9, " 999", kAmber}, {1000, "1000", kNormal}, {3000, "3000", kNormal},
-                          {0, "   0", kAmber},     {kNaN, "   0", kAmber}};
+    const Case cases[] = {{999.9, " 999", kAmber},
+                          {1000, "1000", kNormal},
+                          {3000, "3000", kNormal},
+                          {0, "   0", kAmber},
+                          {kNaN, "   0", kAmber}};
     for (const Case& row : cases) {
         const SynopticText readout = HydraulicPressureText(row.psi * 16384 / 144);
         EXPECT_EQ(std::string(readout.text), row.text) << row.psi;
@@ -282,7 +301,9 @@ TEST(StatusReadouts, ApuFiguresFollowItsSpeed) {
         const char* oil_temperature;
     };
     const Case cases[] = {
-        {100, "100.0", "315", "63", "82"}, {50.9, " 50.0", "160", "32", "41"}, {0, "  0.0", "  0", " 0", " 0"},
+        {100, "100.0", "315", "63", "82"},
+        {50.9, " 50.0", "160", "32", "41"},
+        {0, "  0.0", "  0", " 0", " 0"},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(std::string(ApuRpmText(row.rpm_pct).text), row.rpm) << row.rpm_pct;
