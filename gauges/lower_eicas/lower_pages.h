@@ -8,24 +8,15 @@
 
 inline constexpr uint32_t kEicas2ChainLength = 101;
 
-enum LowerPage : int32_t {
-    kEngPage = 0,
-    kDoorPage = 1,
-    kElecPage = 2,
-    kFctlPage = 3,
-    kFuelPage = 4,
-    kGearPage = 5,
-    kHydPage = 6,
-    kStatPage = 7,
-};
+// Page values as the display select panel writes them: 0 ENG, 1 DOOR, 2 ELEC, 3 FCTL, 4 FUEL, 5 GEAR,
+// 6 HYD, 7 STAT.
 inline constexpr int32_t kLowerPageCount = 8;
 
 struct PageRun {
     uint32_t first;  // the page's background
     uint32_t last;
 };
-// By page value: ENG 1-31, DOOR 32-37, ELEC 38-48, FCTL 49-61, FUEL 62-73, GEAR 74-77, HYD 78-87,
-// STAT 88-100.
+// The runs by page value.
 inline constexpr PageRun kLowerPageRuns[kLowerPageCount] = {
     {1, 31}, {32, 37}, {38, 48}, {49, 61}, {62, 73}, {74, 77}, {78, 87}, {88, 100},
 };

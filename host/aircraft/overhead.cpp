@@ -23,6 +23,8 @@ constexpr const char* kRightStarter = "(A:GENERAL ENG STARTER:2, bool)";
 constexpr uint32_t kBattery = 0x16c;
 constexpr uint32_t kElectricalPower = 0x2f2;
 constexpr uint32_t kLightingPower = 0x2ee;
+constexpr uint32_t kBatteryVolts = 0x2f7;  // the lower display's ELEC page reads it
+constexpr double kBatteryVoltage = 28;
 constexpr uint32_t kHydraulicPressures[] = {0x2dc, 0x2de, 0x2e0};  // raw: psi x 16384 / 144
 
 // How the systems move, per second of simulated time.
@@ -59,12 +61,14 @@ void UpdateGenerator(Simulator& simulator, const Engine& engine) {
     simulator.SetVariable(engine.generator, on_line ? 1 : 0);
 }
 
-// The battery switch is the panel's master: its buses and the lighting are powered while it is on.
+// The battery switch is the panel's master: its buses and the lighting are powered while it is on,
+// and the battery's 28 volts show on its bus.
 double BatterySwitch(Simulator& simulator, uint32_t) {
     const double on = Toggled(simulator.Variable(kBattery));
     simulator.SetVariable(kBattery, on);
     simulator.SetVariable(kElectricalPower, on);
     simulator.SetVariable(kLightingPower, on);
+    simulator.SetVariable(kBatteryVolts, on * kBatteryVoltage);
     return on;
 }
 

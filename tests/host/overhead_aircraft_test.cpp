@@ -125,11 +125,13 @@ TEST(OverheadAircraft, TheBatteryPowersThePanelAndFuelPumpsNeedPower) {
     EXPECT_EQ(simulator.Variable(0x16c), 1);
     EXPECT_EQ(simulator.Variable(0x2f2), 1);
     EXPECT_EQ(simulator.Variable(0x2ee), 1);
+    EXPECT_EQ(simulator.Variable(0x2f7), 28) << "the battery's volts";
     Send(simulator, 0x10324);
     EXPECT_GE(simulator.Variable(0x383), 500);  // above both PRESS limits
     Send(simulator, 0x102c1);
     EXPECT_EQ(simulator.Variable(0x2f2), 0);
     EXPECT_EQ(simulator.Variable(0x2ee), 0);
+    EXPECT_EQ(simulator.Variable(0x2f7), 0);
 }
 
 TEST(OverheadAircraft, AntiIceEventsBringTheInputsIntoLine) {
