@@ -1,7 +1,7 @@
 // A walk round the lower display's eight pages on the display select panel ("MFDC"), in the hangar with
-// the engines at idle and the aircraft on jacks: the beacon comes on, the APU starts and takes its
-// generator, the fuel pumps and the crossfeed come on, the gear swings up and down, the hydraulic
-// pumps are switched off and back on, the speedbrakes go up. Each page is chosen by a click
+// the engines at idle and the aircraft on jacks: the doors open and close, the APU starts and takes
+// its generator, the fuel pumps and the crossfeed come on, the gear swings up and down, the hydraulic
+// pumps are switched off and back on, the flight controls are moved. Each page is chosen by a click
 // on its button; the aircraft answers the overhead's and the gear lever's events through its model.
 #pragma once
 
@@ -52,9 +52,14 @@ watch = [
 0x23f = 1
 0x236 = 1             # generators on line
 0x240 = 1
+0x2f7 = 28            # battery volts
+0x2f8 = 5             # battery amps
 0x170 = 0             # beacon off
 0x37b = 0             # fuel pumps off
 0x37c = 0
+0x130 = 1990          # tank quantities, 1/6.69922 of a thousand pounds: 13.3, 13.3 and 6.6
+0x12f = 1990
+0x131 = 1000
 0x182 = 4980          # total fuel: 33.3
 0x15e = 0.146484375   # fuel temperature: 15 C
 0x2dc = 364088.9      # hydraulic pressures, psi x 16384 / 144: 3200 psi in each system
@@ -71,6 +76,19 @@ watch = [
 "(A:Hydraulic Switch:2, bool)" = 1
 "(A:Hydraulic Switch:3, bool)" = 1
 "(A:FUEL CROSS FEED, bool)" = 0
+"(A:EXIT OPEN:0,bool)" = 1                   # ENTRY 1L open
+"(A:EXIT OPEN:1,bool)" = 1                   # FWD CARGO open
+"(A:EXIT OPEN:2,bool)" = 0
+"(A:EXIT OPEN:3,bool)" = 0
+"(A:ENG HYDRAULIC QUANTITY:1, percent)" = 98
+"(A:ENG HYDRAULIC QUANTITY:2, percent)" = 96
+"(A:ENG HYDRAULIC QUANTITY:3, percent)" = 100
+"(A:AILERON LEFT DEFLECTION PCT, percent)" = 0
+"(A:AILERON RIGHT DEFLECTION PCT, percent)" = 0
+"(A:ELEVATOR DEFLECTION PCT, percent)" = 0
+"(A:RUDDER DEFLECTION PCT, percent)" = 0
+"(A:Rudder Trim Pct, percent)" = 0
+"(A:Airspeed select indicated or true,knots)" = 0
 
 # ENG is up from the start. The APU: selector OFF -> ON, then START; it runs from about 6 s.
 [[click]]
@@ -97,18 +115,39 @@ gauge = "MFDC"
 x = 175               # AIR: no area, nothing happens
 y = 103
 
-# DOOR: with every door shut the M marks show, A once the beacon is on.
+# DOOR: ENTRY 1L and FWD CARGO open, then closed; with every door shut the M marks show, A once the
+# beacon is on; ENTRY 2L and AFT CARGO open and close.
 [[click]]
 at = 5
 gauge = "MFDC"
 x = 25
 y = 136
 
+[[set]]
+at = 7
+expression = "(A:EXIT OPEN:1,bool)"
+value = 0
+
+[[set]]
+at = 9
+expression = "(A:EXIT OPEN:0,bool)"
+value = 0
+
 [[click]]
 at = 10
 gauge = "OH"
 x = 402               # BEACON
 y = 375
+
+[[set]]
+at = 12
+expression = "(A:EXIT OPEN:2,bool)"
+value = 1
+
+[[set]]
+at = 14
+expression = "(A:EXIT OPEN:2,bool)"
+value = 0
 
 # ELEC: the APU generator on line, the left generator off and on again.
 [[click]]
@@ -205,8 +244,8 @@ gauge = "OH"
 x = 281               # C1 and C2 ELEC pumps off
 y = 167
 
-# FCTL: every surface crossed out while the pressure is gone; the pumps back on, the boxes go; the
-# speedbrakes up and the stabilizer trimmed.
+# FCTL: every surface crossed out while the pressure is gone; the pumps back on, the boxes go, and a
+# control check.
 [[click]]
 at = 56
 gauge = "MFDC"
@@ -230,6 +269,39 @@ at = 60
 gauge = "OH"
 x = 281               # C1 and C2 ELEC pumps on
 y = 167
+
+[[ramp]]
+expression = "(A:AILERON LEFT DEFLECTION PCT, percent)"
+start = 62
+end = 64
+from = 0
+to = 80
+
+[[ramp]]
+expression = "(A:AILERON RIGHT DEFLECTION PCT, percent)"
+start = 62
+end = 64
+from = 0
+to = -80
+
+[[ramp]]
+expression = "(A:ELEVATOR DEFLECTION PCT, percent)"
+start = 64
+end = 66
+from = 0
+to = -60
+
+[[ramp]]
+expression = "(A:RUDDER DEFLECTION PCT, percent)"
+start = 66
+end = 68
+from = 0
+to = 50
+
+[[set]]
+at = 66
+expression = "(A:Rudder Trim Pct, percent)"
+value = 20            # 3 units right
 
 [[ramp]]
 variable = 0x146
@@ -265,4 +337,3 @@ value = 2
 )toml";
 
 }  // namespace torvik_host
-

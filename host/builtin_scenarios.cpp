@@ -33,7 +33,7 @@ constexpr BuiltinScenario kBuiltins[] = {
      kColdDarkScenario},
     {"alerts", "crew alerting: overspeed, airspeed low, autopilot disconnect, the EICAS pages, an autobrake landing",
      kAlertsScenario},
-    {"pages", "the display select panel walks the lower display through its eight pages: the APU, generators, fuel, a gear swing, hydraulics",
+    {"pages", "the display select panel walks the lower display through its eight pages: doors, the APU, fuel, a gear swing, hydraulics, flight controls",
      kPagesScenario},
 };
 }  // namespace
