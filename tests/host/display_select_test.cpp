@@ -96,6 +96,31 @@ TEST_F(DisplaySelectClicks, TheOtherButtonsDoNothing) {
     }
 }
 
+// The lower display's page runs by page value, as chain indices; the frame (index 0) is on every page.
+struct PageRun {
+    int first, last;
+};
+const PageRun kLowerPageRuns[] = {{1, 31}, {32, 37}, {38, 48}, {49, 61}, {62, 73}, {74, 77}, {78, 87}, {88, 100}};
+
+TEST_F(DisplaySelectClicks, TheLowerDisplayShowsTheChosenPageInTheFrameAfterTheClickAndHidesEveryOtherRun) {
+    // From the page before in the list, so that every click changes the page.
+    const PageButton* previous = &kPageButtons[std::size(kPageButtons) - 1];
+    for (const PageButton& button : kPageButtons) {
+        SCOPED_TRACE(std::string(previous->label) + " then " + button.label);
+        ASSERT_EQ(ClickThenFrame(previous->x, previous->y), previous->page);
+        ASSERT_EQ(ClickThenFrame(button.x, button.y), button.page);
+        const PageRun run = kLowerPageRuns[button.page];
+        // Elements by their 1-based position in tree order: the chain index plus one.
+        EXPECT_TRUE(session.Runner().Element("EICAS2", 1)->drawn) << "the frame";
+        for (int chain = 1; chain <= 100; ++chain) {
+            const bool on_page = chain >= run.first && chain <= run.last;
+            EXPECT_EQ(session.Runner().Element("EICAS2", chain + 1)->hidden_flag, !on_page) << "chain index " << chain;
+        }
+        EXPECT_TRUE(session.Runner().Element("EICAS2", run.first + 1)->drawn) << "the page's background";
+        previous = &button;
+    }
+}
+
 // Frame n runs at n / 18 s.
 constexpr uint64_t FrameAt(double seconds) { return static_cast<uint64_t>(seconds * 18 + 0.5); }
 
