@@ -50,7 +50,8 @@ TimelineEntry& EventFields(TimelineEntry& entry, const SentEvent& event) {
 
 class Run {
 public:
-    Run(const Scenario& scenario, const RunOptions& options) : scenario_(scenario), options_(options), session_(options.session) {}
+    Run(const Scenario& scenario, const RunOptions& options)
+        : scenario_(scenario), options_(options), session_(options.session), observer_(options.plain_output) {}
 
     RunReport Play() {
         Simulator& simulator = session_.Sim();
@@ -116,7 +117,9 @@ public:
 
         if (!options_.audio_path.empty()) {
             std::string error;
-            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error)) {
+            const auto writing =
+                options_.plain_output ? AudioDevice::WavWriting::kByteAtATime : AudioDevice::WavWriting::kBlocks;
+            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error, writing)) {
                 throw HostError(fmt::format("{}: cannot write the run's sound: {}", options_.audio_path, error));
             }
             timeline.Add(last_frame, "sound", fmt::format("the run's sound is in {}", options_.audio_path))

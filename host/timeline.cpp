@@ -142,9 +142,9 @@ std::string Showing(const ElementView& element) {
 void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const FrameRunner& runner, Timeline& timeline) {
     const auto words = WatchedPanelWords();
     const PanelState* state = simulator.PanelStateView();
-    std::vector<double> now;
+    now_.clear();
     if (state != nullptr) {
-        for (const PanelWord& word : words) now.push_back(word.read(*state));
+        for (const PanelWord& word : words) now_.push_back(word.read(*state));
     }
 
     const auto& views = runner.Views();
@@ -153,10 +153,10 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
         if (state != nullptr) {
             std::string list;
             for (size_t i = 0; i < words.size(); ++i) {
-                list += fmt::format("{}{} {}", i == 0 ? "" : ", ", words[i].name, FormatNumber(now[i]));
+                list += fmt::format("{}{} {}", i == 0 ? "" : ", ", words[i].name, FormatNumber(now_[i]));
             }
             TimelineEntry& entry = timeline.Add(frame, "panel", "at start: " + list);
-            for (size_t i = 0; i < words.size(); ++i) entry.With(words[i].name, now[i]);
+            for (size_t i = 0; i < words.size(); ++i) entry.With(words[i].name, now_[i]);
         }
         for (const GaugeFrameView& gauge : views) {
             TimelineEntry& entry = timeline.Add(
@@ -167,54 +167,126 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
                 .With("elements", static_cast<double>(gauge.elements.size()));
         }
     } else {
-        for (size_t i = 0; i < now.size() && i < words_.size(); ++i) {
-            if (now[i] == words_[i] || (std::isnan(now[i]) && std::isnan(words_[i]))) continue;
-            const std::string_view from = ValueNameOf(words[i].name, words_[i]),
-                                   to = ValueNameOf(words[i].name, now[i]);
-            const std::string meaning =
-                from.empty() && to.empty()
-                    ? std::string()
-                    : fmt::format(" ({} -> {})", from.empty() ? "?" : from, to.empty() ? "?" : to);
-            TimelineEntry& entry = timeline.Add(
-                frame, "panel",
-                fmt::format("{} {} -> {}{}", words[i].name, FormatNumber(words_[i]), FormatNumber(now[i]), meaning));
-            entry.With("word", std::string(words[i].name)).With("from", words_[i]).With("to", now[i]);
-            if (!from.empty()) entry.With("from_name", std::string(from));
-            if (!to.empty()) entry.With("to_name", std::string(to));
+        ObserveWords(frame, state, timeline);
+        if (describe_every_element_) {
+            ObserveEveryElement(frame, runner, timeline);
+        } else {
+            ObserveElements(frame, runner, timeline);
         }
-        for (size_t g = 0; g < views.size() && g < elements_.size(); ++g) {
-            for (size_t e = 0; e < views[g].elements.size(); ++e) {
-                const ElementView& was = elements_[g][e];
-                const ElementView& is = views[g].elements[e];
-                const std::string name = DescribeElement(views[g].name, is);
-                if (was.drawn != is.drawn) {
-                    const std::string showing = is.drawn ? Showing(is) : std::string();
-                    TimelineEntry& entry =
-                        timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
-                                     fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
-                                                 showing.empty() ? "" : ", showing " + showing));
-                    entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
-                    if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
-                    if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
-                } else if (is.drawn && is.kind == kElementIcon && was.picture != is.picture) {
-                    timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
-                        .About(views[g].name, is)
-                        .With("change", std::string("picture"))
-                        .With("from", static_cast<double>(was.picture))
-                        .With("picture", static_cast<double>(is.picture));
-                } else if (is.drawn && is.kind == kElementString && was.text != is.text) {
-                    timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
-                        .About(views[g].name, is)
-                        .With("change", std::string("text"))
-                        .With("from", was.text)
-                        .With("text", is.text);
-                }
+    }
+    words_.swap(now_);
+    if (describe_every_element_) {
+        elements_.clear();
+        for (const GaugeFrameView& gauge : views) elements_.push_back(gauge.elements);
+        return;
+    }
+    // The first frame, or a panel whose shape changed: start comparing from what it shows now.
+    bool same_shape = seen_.size() == views.size();
+    for (size_t g = 0; same_shape && g < views.size(); ++g) same_shape = seen_[g].size() == views[g].elements.size();
+    if (same_shape) return;
+    seen_.assign(views.size(), {});
+    for (size_t g = 0; g < views.size(); ++g) {
+        for (const ElementView& element : views[g].elements) seen_[g].push_back({element.drawn, element.picture, element.text});
+    }
+}
+
+void PanelObserver::ObserveWords(uint64_t frame, const PanelState* state, Timeline& timeline) {
+    if (state == nullptr) return;
+    const auto words = WatchedPanelWords();
+    for (size_t i = 0; i < now_.size() && i < words_.size(); ++i) {
+        if (now_[i] == words_[i] || (std::isnan(now_[i]) && std::isnan(words_[i]))) continue;
+        const std::string_view from = ValueNameOf(words[i].name, words_[i]), to = ValueNameOf(words[i].name, now_[i]);
+        const std::string meaning =
+            from.empty() && to.empty() ? std::string()
+                                       : fmt::format(" ({} -> {})", from.empty() ? "?" : from, to.empty() ? "?" : to);
+        TimelineEntry& entry = timeline.Add(
+            frame, "panel",
+            fmt::format("{} {} -> {}{}", words[i].name, FormatNumber(words_[i]), FormatNumber(now_[i]), meaning));
+        entry.With("word", std::string(words[i].name)).With("from", words_[i]).With("to", now_[i]);
+        if (!from.empty()) entry.With("from_name", std::string(from));
+        if (!to.empty()) entry.With("to_name", std::string(to));
+    }
+}
+
+// A full panel has hundreds of elements and, in a frame, a handful that change: each is compared
+// with what it showed in the last frame, and only one that changed is named and described.
+void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline) {
+    const auto& views = runner.Views();
+    for (size_t g = 0; g < views.size() && g < seen_.size(); ++g) {
+        const std::vector<ElementView>& elements = views[g].elements;
+        for (size_t e = 0; e < elements.size() && e < seen_[g].size(); ++e) {
+            Seen& was = seen_[g][e];
+            const ElementView& is = elements[e];
+            // A hidden element's picture and text still move on, so that it appears showing what it shows then.
+            const bool drawn_changed = was.drawn != is.drawn;
+            const bool picture_changed = is.kind == kElementIcon && was.picture != is.picture;
+            const bool text_changed = is.kind == kElementString && was.text != is.text;
+            if (!drawn_changed && !(is.drawn && (picture_changed || text_changed))) {
+                was.picture = is.picture;
+                if (text_changed) was.text = is.text;
+                continue;
+            }
+            const std::string name = DescribeElement(views[g].name, is);
+            if (drawn_changed) {
+                const std::string showing = is.drawn ? Showing(is) : std::string();
+                TimelineEntry& entry =
+                    timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
+                                 fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
+                                             showing.empty() ? "" : ", showing " + showing));
+                entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
+                if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
+                if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
+            } else if (picture_changed) {
+                timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
+                    .About(views[g].name, is)
+                    .With("change", std::string("picture"))
+                    .With("from", static_cast<double>(was.picture))
+                    .With("picture", static_cast<double>(is.picture));
+            } else {
+                timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
+                    .About(views[g].name, is)
+                    .With("change", std::string("text"))
+                    .With("from", was.text)
+                    .With("text", is.text);
+            }
+            was.drawn = is.drawn;
+            was.picture = is.picture;
+            if (text_changed) was.text = is.text;
+        }
+    }
+}
+
+void PanelObserver::ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline) {
+    const auto& views = runner.Views();
+    for (size_t g = 0; g < views.size() && g < elements_.size(); ++g) {
+        for (size_t e = 0; e < views[g].elements.size(); ++e) {
+            const ElementView& was = elements_[g][e];
+            const ElementView& is = views[g].elements[e];
+            const std::string name = DescribeElement(views[g].name, is);
+            if (was.drawn != is.drawn) {
+                const std::string showing = is.drawn ? Showing(is) : std::string();
+                TimelineEntry& entry =
+                    timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
+                                 fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
+                                             showing.empty() ? "" : ", showing " + showing));
+                entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
+                if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
+                if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
+            } else if (is.drawn && is.kind == kElementIcon && was.picture != is.picture) {
+                timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
+                    .About(views[g].name, is)
+                    .With("change", std::string("picture"))
+                    .With("from", static_cast<double>(was.picture))
+                    .With("picture", static_cast<double>(is.picture));
+            } else if (is.drawn && is.kind == kElementString && was.text != is.text) {
+                timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
+                    .About(views[g].name, is)
+                    .With("change", std::string("text"))
+                    .With("from", was.text)
+                    .With("text", is.text);
             }
         }
     }
-    words_ = std::move(now);
-    elements_.clear();
-    for (const GaugeFrameView& gauge : views) elements_.push_back(gauge.elements);
 }
 
 }  // namespace torvik_host

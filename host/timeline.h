@@ -71,13 +71,31 @@ private:
 // Notices, frame by frame, what changed on the panel and writes it into the timeline.
 class PanelObserver {
 public:
+    // With `describe_every_element`, every element is described and copied every frame, changed or
+    // not: the plain way of the first host, many times slower on a full panel, kept so that tests can
+    // hold the timeline of the quick way against it.
+    explicit PanelObserver(bool describe_every_element = false) : describe_every_element_(describe_every_element) {}
+
     // The first call describes the panel as it stands; later calls only what changed.
     void Observe(uint64_t frame, const Simulator& simulator, const FrameRunner& runner, Timeline& timeline);
 
 private:
+    // What the timeline compares of an element from one frame to the next.
+    struct Seen {
+        bool drawn = false;
+        int picture = 0;
+        std::string text;
+    };
+    void ObserveWords(uint64_t frame, const PanelState* state, Timeline& timeline);
+    void ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
+    void ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
+
+    bool describe_every_element_ = false;
     bool started_ = false;
     std::vector<double> words_;
-    std::vector<std::vector<ElementView>> elements_;
+    std::vector<double> now_;
+    std::vector<std::vector<Seen>> seen_;
+    std::vector<std::vector<ElementView>> elements_;  // the plain way's copy of the last frame
 };
 
 // How numbers are shown: whole numbers without decimals, others as short as they read exactly.
