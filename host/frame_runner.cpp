@@ -1,5 +1,6 @@
 #include "host/frame_runner.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
@@ -20,6 +21,11 @@ constexpr uint32_t kMaximumTextLength = 1024;
 // Bytes after each string's buffer that the module must never touch.
 constexpr size_t kGuardBytes = 16;
 constexpr unsigned char kGuardByte = 0xA5;
+constexpr auto kGuard = [] {
+    std::array<unsigned char, kGuardBytes> guard{};
+    guard.fill(kGuardByte);
+    return guard;
+}();
 constexpr uint32_t kClickFlags = kMouseClick;
 
 void Refresh(ModuleVar& variable, const Simulator& simulator) {
@@ -239,8 +245,7 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             std::memset(buffer.data() + size, kGuardByte, kGuardBytes);
             text->text_buffer = reinterpret_cast<char*>(buffer.data());
             if (text->callback != nullptr) shown.values[0] = text->callback(element);
-            bool overrun = false;
-            for (size_t i = size; i < size + kGuardBytes; ++i) overrun |= buffer[i] != kGuardByte;
+            const bool overrun = std::memcmp(buffer.data() + size, kGuard.data(), kGuardBytes) != 0;
             const void* end = std::memchr(buffer.data(), 0, size);
             const size_t length = end != nullptr ? static_cast<const unsigned char*>(end) - buffer.data() : size - 1;
             shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);

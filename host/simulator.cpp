@@ -60,6 +60,8 @@ double Simulator::Variable(uint32_t id) const {
     return found != variables_.end() ? found->second : 0.0;
 }
 
+std::map<uint32_t, double> Simulator::Variables() const { return {variables_.begin(), variables_.end()}; }
+
 void Simulator::SetVariable(uint32_t id, double value) {
     variables_[id] = value;
     texts_.erase(id);
@@ -100,11 +102,18 @@ double Simulator::Expression(const std::string& text) const {
     return found != expressions_.end() ? found->second : 0.0;
 }
 
-void Simulator::SetExpression(const std::string& text, double value) { expressions_[text] = value; }
+void Simulator::SetExpression(const std::string& text, double value) {
+    if (expressions_.insert_or_assign(text, value).second) calculator_answers_.clear();
+}
 
 void Simulator::BeginFrame(uint64_t frame) {
     if (frame > frame_ && !frozen_) {
-        expressions_[kZuluTimeExpression] += static_cast<double>(frame - frame_) / kFramesPerSecond;
+        auto zulu = expressions_.find(std::string_view(kZuluTimeExpression));
+        if (zulu == expressions_.end()) {
+            zulu = expressions_.emplace(kZuluTimeExpression, 0.0).first;
+            calculator_answers_.clear();
+        }
+        zulu->second += static_cast<double>(frame - frame_) / kFramesPerSecond;
     }
     frame_ = frame;
     variables_[kTickCounterVariable] = static_cast<double>(frame);
@@ -148,13 +157,22 @@ void Simulator::LookupVariable(ModuleVar* variable) {
 
 int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {
     if (code == nullptr) return 0;
-    if (const std::string_view text = code; evaluated_.find(text) == evaluated_.end()) evaluated_.emplace(text);
-    auto found = expressions_.find(code);
-    if (found == expressions_.end()) {
-        if (unknown_expressions_.insert(code).second) new_unknown_expressions_.emplace_back(code);
-        return 0;
+    // The module asks for the same few dozen expressions every frame: after the first time, one
+    // hashed look-up of the text as it stands answers.
+    const std::string_view text = code;
+    auto answer = calculator_answers_.find(text);
+    if (answer == calculator_answers_.end()) {
+        if (evaluated_.find(text) == evaluated_.end()) evaluated_.emplace(text);
+        const auto found = expressions_.find(text);
+        const double* value = found != expressions_.end() ? &found->second : nullptr;
+        if (value == nullptr && unknown_expressions_.find(text) == unknown_expressions_.end()) {
+            unknown_expressions_.emplace(text);
+            new_unknown_expressions_.emplace_back(text);
+        }
+        answer = calculator_answers_.emplace(text, value).first;
     }
-    if (number != nullptr) *number = found->second;
+    if (answer->second == nullptr) return 0;
+    if (number != nullptr) *number = *answer->second;
     return 1;
 }
 

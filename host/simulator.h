@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "module/records.h"
@@ -58,7 +59,8 @@ public:
     // Variables by id; an id nobody set reads 0.
     double Variable(uint32_t id) const;
     void SetVariable(uint32_t id, double value);
-    const std::map<uint32_t, double>& Variables() const { return variables_; }
+    // Every variable set, in the order of their ids.
+    std::map<uint32_t, double> Variables() const;
 
     // Text variables (a navigation station's identifier): the simulator hands their text over in the
     // record's 8-byte value field itself, zero-padded, without a terminator when it fills the field;
@@ -113,7 +115,7 @@ public:
     const std::vector<uint32_t>& LookupsThisFrame() const { return lookups_this_frame_; }
     // Expressions the simulator does not know, each once, in the order first asked.
     std::vector<std::string> TakeNewUnknownExpressions();
-    const std::set<std::string>& UnknownExpressions() const { return unknown_expressions_; }
+    const std::set<std::string, std::less<>>& UnknownExpressions() const { return unknown_expressions_; }
     const std::map<int, uint64_t>& ElementListServiceCalls() const { return element_list_calls_; }
     // Every variable the module initialised or looked up, and every expression it evaluated, known or not.
     const std::set<uint32_t>& LookedUpVariables() const { return looked_up_; }
@@ -132,9 +134,19 @@ public:
     void ForgetPanelState() { panel_state_ = nullptr; }
 
 private:
-    std::map<uint32_t, double> variables_;
+    // Read hundreds of times a frame, for every element's sources and the module's look-ups: hashed.
+    std::unordered_map<uint32_t, double> variables_;
     std::map<uint32_t, std::string> texts_;
-    std::map<std::string, double> expressions_;
+    std::map<std::string, double, std::less<>> expressions_;
+    // What the module's expressions answer, by their text, hashed: the value in `expressions_`, or
+    // null for one this simulator does not know. Each text is noted as evaluated (and, unknown, as
+    // unknown) on its first evaluation; a new expression empties the cache, an expression's value
+    // changes in place.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, const double*, TextHash, std::equal_to<>> calculator_answers_;
     uint64_t frame_ = 0;
     bool frozen_ = false;
     std::vector<std::string> windows_;
@@ -144,7 +156,7 @@ private:
     std::vector<WindowToggle> toggles_;
     std::vector<uint32_t> initialized_;
     std::vector<uint32_t> lookups_this_frame_;
-    std::set<std::string> unknown_expressions_;
+    std::set<std::string, std::less<>> unknown_expressions_;
     std::set<uint32_t> looked_up_;
     std::set<std::string, std::less<>> evaluated_;
     bool aircraft_reading_ = false;

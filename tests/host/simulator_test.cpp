@@ -86,6 +86,36 @@ TEST(Simulator, AnUnknownExpressionLeavesTheNumberAloneAndIsReportedOnce) {
     EXPECT_TRUE(simulator.TakeNewUnknownExpressions().empty());
 }
 
+TEST(Simulator, AnExpressionAnswersWhatItHoldsNowWhetherSetBeforeOrAfterTheModuleFirstAsked) {
+    Simulator simulator;
+    double number = 0;
+    // The module's text need not be a literal: a buffer it writes the expression into reads the same.
+    char text[] = "(L:TEST VALUE, number)";
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(text, &number), 0);
+    simulator.SetExpression("(L:TEST VALUE, number)", 3);
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(text, &number), 1);
+    EXPECT_EQ(number, 3);
+    simulator.SetExpression("(L:TEST VALUE, number)", 4);
+    simulator.SetExpression("(L:OTHER, number)", 5);
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(text, &number), 1);
+    EXPECT_EQ(number, 4);
+    text[3] = 'X';  // the same buffer, another expression
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(text, &number), 0);
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(simulator.ExecuteCalculatorCode("(L:OTHER, number)", &number), 1);
+    EXPECT_EQ(number, 5);
+    EXPECT_THAT(simulator.TakeNewUnknownExpressions(),
+                ElementsAre("(L:TEST VALUE, number)", "(L:XEST VALUE, number)"));
+    EXPECT_THAT(simulator.EvaluatedExpressions(),
+                ElementsAre("(L:OTHER, number)", "(L:TEST VALUE, number)", "(L:XEST VALUE, number)"));
+    // The clock's own expression moves on under the module's eyes.
+    EXPECT_EQ(simulator.ExecuteCalculatorCode("(P:ZULU TIME, seconds)", &number), 1);
+    EXPECT_EQ(number, 43200);
+    simulator.BeginFrame(18);
+    simulator.ExecuteCalculatorCode("(P:ZULU TIME, seconds)", &number);
+    EXPECT_EQ(number, 43201);
+}
+
 TEST(Simulator, TheClockRunsAtEighteenFramesPerSecondAndZuluTimeStopsWhileFrozen) {
     Simulator simulator;
     simulator.BeginFrame(18);
