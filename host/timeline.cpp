@@ -89,9 +89,28 @@ std::string FormatNumber(double value) {
 }
 
 std::string DescribeElement(const std::string& gauge, const ElementView& element) {
-    const std::string name = element.name.empty() ? std::string() : fmt::format(" \"{}\"", element.name);
-    if (element.kind == kElementString) return fmt::format("{} #{}{} (string)", gauge, element.index, name);
-    return fmt::format("{} #{}{} ({} {})", gauge, element.index, name, ElementKindName(element.kind), element.bitmap);
+    // Put together piece by piece: the plain observer that tests compare with calls this for every
+    // element of every frame.
+    std::string text;
+    text.reserve(gauge.size() + element.name.size() + 40);
+    text += gauge;
+    text += " #";
+    text += std::to_string(element.index);
+    if (!element.name.empty()) {
+        text += " \"";
+        text += element.name;
+        text += '"';
+    }
+    if (element.kind == kElementString) {
+        text += " (string)";
+        return text;
+    }
+    text += " (";
+    text += ElementKindName(element.kind);
+    text += ' ';
+    text += std::to_string(element.bitmap);
+    text += ')';
+    return text;
 }
 
 std::string DescribeArea(const std::string& gauge, int area) {
@@ -176,8 +195,8 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
     }
     words_.swap(now_);
     if (describe_every_element_) {
-        elements_.clear();
-        for (const GaugeFrameView& gauge : views) elements_.push_back(gauge.elements);
+        elements_.resize(views.size());
+        for (size_t g = 0; g < views.size(); ++g) elements_[g] = views[g].elements;
         return;
     }
     // The first frame, or a panel whose shape changed: start comparing from what it shows now.
