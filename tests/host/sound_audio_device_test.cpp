@@ -228,5 +228,55 @@ TEST_F(SoundCard, TheWrittenRunHoldsTheSameMixAcrossItsBlocks) {
     EXPECT_NEAR(At(mix, 24255 + 2), 2206 / 2, 2);
 }
 
+TEST_F(SoundCard, SilentSecondsAreWrittenUnmixedAndTheFileIsTheOneWrittenAByteAtATime) {
+    // Seconds with nothing playing, a sound that ends exactly where a second does, one that starts
+    // exactly there, a looping sound released in mid-second and one that a volume change silences.
+    void* first = Buffer("gauges\\TORVIK\\TK_100.wav", Ramp(kRate));  // one second
+    void* looping = Buffer("gauges\\TORVIK\\TK_30.wav", Ramp(500));
+    void* quiet = Buffer("gauges\\TORVIK\\TK_50.wav", Ramp(300));
+    audio_.SetTime(2.0);
+    TorvikHostSoundPlay(first, 0);
+    audio_.SetTime(4.0);
+    TorvikHostSoundPlay(first, 0);
+    audio_.SetTime(6.25);
+    TorvikHostSoundPlay(looping, 1);
+    audio_.SetTime(7.5);
+    TorvikHostSoundRelease(looping);
+    audio_.SetTime(8.0);
+    TorvikHostSoundVolume(quiet, -10000);
+    TorvikHostSoundPlay(quiet, 0);
+    const double end_s = 9.7;
+    std::string error;
+    const std::string quick = ::testing::TempDir() + "/torvik_sound_card_quick_" + std::to_string(getpid()) + ".wav";
+    const std::string plain = ::testing::TempDir() + "/torvik_sound_card_plain_" + std::to_string(getpid()) + ".wav";
+    ASSERT_TRUE(audio_.WriteWav(quick, end_s, &error)) << error;
+    ASSERT_TRUE(audio_.WriteWav(plain, end_s, &error, AudioDevice::WavWriting::kByteAtATime)) << error;
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<unsigned char> quick_bytes = slurp(quick), plain_bytes = slurp(plain);
+    std::remove(quick.c_str());
+    std::remove(plain.c_str());
+    ASSERT_EQ(plain_bytes.size(), 44u + static_cast<size_t>(std::ceil(end_s * kRate)) * 4u);
+    EXPECT_TRUE(quick_bytes == plain_bytes);
+
+    // The left channel at output frame `frame`, as written.
+    const auto left = [&](size_t frame) {
+        return static_cast<int16_t>(quick_bytes[44 + 4 * frame] | quick_bytes[45 + 4 * frame] << 8);
+    };
+    EXPECT_EQ(left(2 * kRate - 1), 0);
+    EXPECT_EQ(left(2 * kRate), 1);
+    EXPECT_EQ(left(3 * kRate - 1), static_cast<int16_t>(kRate));
+    EXPECT_EQ(left(3 * kRate), 0);
+    EXPECT_EQ(left(4 * kRate), 1);
+    const size_t loop_start = 6 * kRate + 5513;  // 6.25 s, to the nearest frame
+    EXPECT_EQ(left(loop_start - 1), 0);
+    EXPECT_EQ(left(loop_start + 499), 500);
+    EXPECT_EQ(left(loop_start + 500), 1);  // round again
+    EXPECT_EQ(left(7 * kRate + kRate / 2), 0);
+    for (size_t frame = 8 * kRate; frame < 8 * kRate + 300; ++frame) ASSERT_EQ(left(frame), 0) << frame;
+}
+
 }  // namespace
 }  // namespace torvik_host
