@@ -75,7 +75,7 @@ void Simulator::SetText(uint32_t id, std::string text) {
 void Simulator::Fill(ModuleVar& variable) const {
     // The previous value is copied as bytes: a text's bytes are no number to be moved as one.
     std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
-    auto text = texts_.find(variable.id);
+    auto text = texts_.empty() ? texts_.end() : texts_.find(variable.id);
     if (text == texts_.end()) {
         if (IsIntegerVariable(variable.id)) {
             const int32_t integer = AsInteger(Variable(variable.id));

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "module/records.h"
@@ -118,7 +119,7 @@ public:
     const std::set<std::string, std::less<>>& UnknownExpressions() const { return unknown_expressions_; }
     const std::map<int, uint64_t>& ElementListServiceCalls() const { return element_list_calls_; }
     // Every variable the module initialised or looked up, and every expression it evaluated, known or not.
-    const std::set<uint32_t>& LookedUpVariables() const { return looked_up_; }
+    std::set<uint32_t> LookedUpVariables() const { return {looked_up_.begin(), looked_up_.end()}; }
     const std::set<std::string, std::less<>>& EvaluatedExpressions() const { return evaluated_; }
     // While set, every variable and expression read is noted as read by the simulated aircraft (its
     // answers to events and its systems), whose state a scenario may set without the module reading it.
@@ -157,7 +158,7 @@ private:
     std::vector<uint32_t> initialized_;
     std::vector<uint32_t> lookups_this_frame_;
     std::set<std::string, std::less<>> unknown_expressions_;
-    std::set<uint32_t> looked_up_;
+    std::unordered_set<uint32_t> looked_up_;  // noted at every look-up, many a frame: hashed
     std::set<std::string, std::less<>> evaluated_;
     bool aircraft_reading_ = false;
     mutable std::set<uint32_t> aircraft_variables_;
