@@ -142,7 +142,7 @@ private:
     // What the module's expressions answer, by their text, hashed: the value in `expressions_`, or
     // null for one this simulator does not know. Each text is noted as evaluated (and, unknown, as
     // unknown) on its first evaluation; a new expression empties the cache, an expression's value
-    // changes in place.
+    // changes in place (the map's entries stay where they are, and none is ever removed).
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
