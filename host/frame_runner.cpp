@@ -213,10 +213,12 @@ void FrameRunner::RunFrame() {
     for (size_t g = 0; g < gauges_.size(); ++g) {
         Gauge& gauge = *gauges_[g];
         if (gauge.header->gauge_callback != nullptr) gauge.header->gauge_callback(gauge.header, kServicePreDraw, 0);
+        ElementView* const shown = views_[g].elements.data();
+        const size_t count = gauge.order.size();
         int drawn = 0;
-        for (size_t i = 0; i < gauge.order.size(); ++i) {
-            DrawElement(gauge, views_[g].elements[i], i);
-            if (views_[g].elements[i].drawn) ++drawn;
+        for (size_t i = 0; i < count; ++i) {
+            DrawElement(gauge, shown[i], i);
+            if (shown[i].drawn) ++drawn;
         }
         views_[g].drawn = drawn;
     }

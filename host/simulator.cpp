@@ -56,20 +56,41 @@ Simulator::Simulator() : windows_{kDefaultWindow} {
 
 double Simulator::Variable(uint32_t id) const {
     if (aircraft_reading_) aircraft_variables_.insert(id);
-    auto found = variables_.find(id);
-    return found != variables_.end() ? found->second : 0.0;
+    if (id < kTableIds) return table_[id].value;  // 0 while not set
+    auto found = other_variables_.find(id);
+    return found != other_variables_.end() ? found->second : 0.0;
 }
 
-std::map<uint32_t, double> Simulator::Variables() const { return {variables_.begin(), variables_.end()}; }
+std::map<uint32_t, double> Simulator::Variables() const {
+    std::map<uint32_t, double> variables(other_variables_.begin(), other_variables_.end());
+    for (uint32_t id = 0; id < kTableIds; ++id) {
+        if (table_[id].set) variables.emplace(id, table_[id].value);
+    }
+    return variables;
+}
+
+double& Simulator::Slot(uint32_t id) {
+    if (id >= kTableIds) return other_variables_[id];
+    table_[id].set = true;
+    return table_[id].value;
+}
+
+void Simulator::Unset(uint32_t id) {
+    if (id >= kTableIds) {
+        other_variables_.erase(id);
+    } else {
+        table_[id] = {};
+    }
+}
 
 void Simulator::SetVariable(uint32_t id, double value) {
-    variables_[id] = value;
+    Slot(id) = value;
     texts_.erase(id);
 }
 
 void Simulator::SetText(uint32_t id, std::string text) {
     texts_[id] = std::move(text);
-    variables_.erase(id);
+    Unset(id);
 }
 
 void Simulator::Fill(ModuleVar& variable) const {
@@ -116,7 +137,7 @@ void Simulator::BeginFrame(uint64_t frame) {
         zulu->second += static_cast<double>(frame - frame_) / kFramesPerSecond;
     }
     frame_ = frame;
-    variables_[kTickCounterVariable] = static_cast<double>(frame);
+    Slot(kTickCounterVariable) = static_cast<double>(frame);
     lookups_this_frame_.clear();
 }
 

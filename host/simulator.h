@@ -135,8 +135,18 @@ public:
     void ForgetPanelState() { panel_state_ = nullptr; }
 
 private:
-    // Read hundreds of times a frame, for every element's sources and the module's look-ups: hashed.
-    std::unordered_map<uint32_t, double> variables_;
+    // Variables are read hundreds of times a frame, for every element's sources and the module's
+    // look-ups: the ids the simulator's own variables use, below kTableIds, are kept in a table
+    // indexed by id, any other in a hashed map.
+    static constexpr uint32_t kTableIds = 0x1000;
+    struct TableEntry {
+        double value = 0;
+        bool set = false;
+    };
+    std::vector<TableEntry> table_ = std::vector<TableEntry>(kTableIds);
+    std::unordered_map<uint32_t, double> other_variables_;
+    double& Slot(uint32_t id);
+    void Unset(uint32_t id);
     std::map<uint32_t, std::string> texts_;
     std::map<std::string, double, std::less<>> expressions_;
     // What the module's expressions answer, by their text, hashed: the value in `expressions_`, or

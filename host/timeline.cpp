@@ -232,9 +232,11 @@ void PanelObserver::ObserveWords(uint64_t frame, const PanelState* state, Timeli
 void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline) {
     const auto& views = runner.Views();
     for (size_t g = 0; g < views.size() && g < seen_.size(); ++g) {
-        const std::vector<ElementView>& elements = views[g].elements;
-        for (size_t e = 0; e < elements.size() && e < seen_[g].size(); ++e) {
-            Seen& was = seen_[g][e];
+        const ElementView* const elements = views[g].elements.data();
+        Seen* const seen = seen_[g].data();
+        const size_t count = std::min(views[g].elements.size(), seen_[g].size());
+        for (size_t e = 0; e < count; ++e) {
+            Seen& was = seen[e];
             const ElementView& is = elements[e];
             // A hidden element's picture and text still move on, so that it appears showing what it shows then.
             const bool drawn_changed = was.drawn != is.drawn;

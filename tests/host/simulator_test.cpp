@@ -31,6 +31,26 @@ TEST(Simulator, VariablesNobodySetReadZeroAndServicesFillRecords) {
     EXPECT_TRUE(simulator.LookupsThisFrame().empty());
 }
 
+TEST(Simulator, EveryIdHoldsItsOwnValueWhateverItsSize) {
+    Simulator simulator;
+    const uint32_t ids[] = {0x0, 0x2ee, 0xfff, 0x1000, 0x12345, 0xffffffff};
+    for (uint32_t id : ids) simulator.SetVariable(id, id / 2.0 + 1);
+    for (uint32_t id : ids) EXPECT_EQ(simulator.Variable(id), id / 2.0 + 1) << id;
+    EXPECT_EQ(simulator.Variable(0xffe), 0);
+    EXPECT_EQ(simulator.Variable(0x1001), 0);
+    // A variable that becomes a text is no longer a number, small id or large.
+    simulator.SetText(0x2ee, "ABC");
+    simulator.SetText(0x12345, "DEF");
+    EXPECT_EQ(simulator.Variable(0x2ee), 0);
+    EXPECT_EQ(simulator.Variable(0x12345), 0);
+    std::vector<uint32_t> listed;
+    for (const auto& [id, value] : simulator.Variables()) listed.push_back(id);
+    EXPECT_THAT(listed, ElementsAre(0x0u, 0xfffu, 0x1000u, 0xffffffffu));
+    simulator.SetVariable(0x2ee, 5);
+    EXPECT_EQ(simulator.Variables().at(0x2ee), 5);
+    EXPECT_EQ(simulator.Texts().count(0x2ee), 0u);
+}
+
 TEST(Simulator, DefaultExpressions) {
     struct Case {
         const char* text;
