@@ -6,13 +6,20 @@
 //   torvik-perf-probe floor MOMENT COUNT    the same frames with every callback empty
 //   torvik-perf-probe init                  a session's start: ModuleInit with its sounds, then the gauges' install
 //   torvik-perf-probe decode FILE           one load of a wave file, as ModuleInit loads each sound
+//   torvik-perf-probe scenario FILE [--audio WAV]   a whole run, as torvik-host runs it
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "bench/panel_states.h"
+#include "host/scenario_parser.h"
+#include "host/scenario_runner.h"
 #include "sound/wave_loader.h"
 
 extern "C" {
@@ -29,18 +36,39 @@ __attribute__((noinline)) bool torvik_probe_decode(const char* path, ConvertedWa
 }
 
 namespace {
-// Where the module's copy is mapped (its load address), so that its functions, which valgrind sees
-// without names, can be looked up in the module's file.
-unsigned long long ModuleBase() {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("torvik-module") == std::string::npos) continue;
-        const unsigned long long start = std::stoull(line.substr(0, line.find('-')), nullptr, 16);
-        const size_t offset_at = line.find(' ', line.find(' ') + 1) + 1;
-        const unsigned long long offset = std::stoull(line.substr(offset_at, line.find(' ', offset_at) - offset_at), nullptr, 16);
-        return start - offset;
+// Where the module's copy is mapped, so that its code, which valgrind sees without names (it cannot
+// read a memory file's symbols), is told apart from the rest.
+// Read with the system's own calls and parsed with from_chars: a scenario asks for it from within a
+// frame, where nothing of the C library's formatting may show in the counts.
+struct Range {
+    unsigned long long first = 0, last = 0;
+};
+Range ModuleRange() {
+    std::string maps;
+    const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char block[4096];
+    for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) maps.append(block, static_cast<size_t>(got));
+    close(fd);
+    Range range;
+    for (size_t at = 0; at < maps.size();) {
+        size_t end = maps.find('\n', at);
+        if (end == std::string::npos) end = maps.size();
+        const std::string_view line(maps.data() + at, end - at);
+        at = end + 1;
+        if (line.find("torvik-module") == std::string_view::npos) continue;
+        unsigned long long start = 0, stop = 0;
+        const auto dash = std::from_chars(line.data(), line.data() + line.size(), start, 16);
+        std::from_chars(dash.ptr + 1, line.data() + line.size(), stop, 16);
+        if (range.first == 0 || start < range.first) range.first = start;
+        if (stop > range.last) range.last = stop;
     }
-    return 0;
+    return range;
+}
+std::string Describe(const Range& range) {
+    char text[64];
+    std::snprintf(text, sizeof text, "module %#llx-%#llx", range.first, range.last);
+    return text;
 }
 
 int Usage() {
@@ -65,8 +93,8 @@ int Frames(const std::string& mode, const char* label, const char* count_text) {
     } else {
         torvik_probe_frames(&session, count);
     }
-    std::printf("frames %ld gauges %zu elements %zu callbacks_emptied %zu module_base %#llx\n", count,
-                session.Runner().Views().size(), elements, swapped, ModuleBase());
+    std::printf("frames %ld gauges %zu elements %zu callbacks_emptied %zu %s\n", count,
+                session.Runner().Views().size(), elements, swapped, Describe(ModuleRange()).c_str());
     torvik_bench::ReleasePanel();
     return 0;
 }
@@ -79,7 +107,19 @@ int main(int argc, char** argv) {
         if (mode == "init" && argc == 2) {
             torvik_host::Session session{torvik_host::SessionOptions{}};
             torvik_probe_start(&session);
-            std::printf("sounds %zu\n", session.Audio().LoadedBuffers().size());
+            std::printf("sounds %zu %s\n", session.Audio().LoadedBuffers().size(), Describe(ModuleRange()).c_str());
+            return 0;
+        }
+        if (mode == "scenario" && (argc == 3 || (argc == 5 && std::string(argv[3]) == "--audio"))) {
+            const torvik_host::Scenario scenario = torvik_host::ParseScenarioFile(argv[2], argv[2]);
+            torvik_host::RunOptions options;
+            if (argc == 5) options.audio_path = argv[4];
+            Range range;
+            options.after_frame = [&](torvik_host::Session&) {
+                if (range.first == 0) range = ModuleRange();
+            };
+            const torvik_host::RunReport report = torvik_host::RunScenario(scenario, options);
+            std::printf("timeline_entries %zu %s\n", report.timeline.Entries().size(), Describe(range).c_str());
             return 0;
         }
         if (mode == "decode" && argc == 3) {
@@ -88,7 +128,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: not loaded\n", argv[2]);
                 return 1;
             }
-            std::printf("samples %u\n", wave.length / 2);
+            // A checksum of the samples (FNV-1a), to hold a changed decoder to the same output.
+            unsigned long long checksum = 14695981039346656037ull;
+            for (const uint8_t byte : wave.pcm) checksum = (checksum ^ byte) * 1099511628211ull;
+            std::printf("samples %u checksum %016llx\n", wave.length / 2, checksum);
             return 0;
         }
         return Usage();

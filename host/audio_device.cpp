@@ -8,6 +8,7 @@
 #include "host/audio_device.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -126,10 +127,17 @@ void* AudioDevice::CreateBuffer(const char* label, uint16_t channels, uint32_t s
     buffer.label = label != nullptr ? label : "";
     buffer.channels = channels;
     buffer.samples_per_second = samples_per_second;
-    buffer.pcm.resize(bytes / 2);
     const auto* in = static_cast<const uint8_t*>(pcm16);
-    for (size_t i = 0; i < buffer.pcm.size(); ++i) {
-        buffer.pcm[i] = static_cast<int16_t>(static_cast<uint16_t>(in[2 * i] | in[2 * i + 1] << 8));
+    const size_t samples = bytes / 2;
+    if (std::endian::native == std::endian::little && reinterpret_cast<uintptr_t>(in) % alignof(int16_t) == 0) {
+        // The module's bytes are already this machine's samples: copied as they stand.
+        const auto* first = reinterpret_cast<const int16_t*>(in);
+        buffer.pcm.assign(first, first + samples);
+    } else {
+        buffer.pcm.resize(samples);
+        for (size_t i = 0; i < samples; ++i) {
+            buffer.pcm[i] = static_cast<int16_t>(static_cast<uint16_t>(in[2 * i] | in[2 * i + 1] << 8));
+        }
     }
     impl_->buffers.push_back(std::move(buffer));
     return &impl_->buffers.back();

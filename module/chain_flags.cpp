@@ -1,20 +1,18 @@
 #include "module/chain_flags.h"
 
-namespace {
-GaugeElement* ChainElement(GaugeElement* root, uint32_t index) {
-    GaugeElement* element = root;
-    for (uint32_t step = 0; element != nullptr && step < index; ++step) {
-        GaugeElement** next = element->next_list;
-        element = next != nullptr ? next[0] : nullptr;
+GaugeElement* ChainCursor::At(uint32_t index) {
+    if (index < index_) {
+        element_ = root_;
+        index_ = 0;
     }
-    return element;
+    while (element_ != nullptr && index_ < index) {
+        GaugeElement** next = element_->next_list;
+        element_ = next != nullptr ? next[0] : nullptr;
+        ++index_;
+    }
+    return element_;
 }
-}  // namespace
 
-void SetChainFlags(GaugeElement* root, uint32_t index, uint32_t mask) {
-    if (GaugeElement* element = ChainElement(root, index)) element->image_flags |= mask;
-}
+void SetChainFlags(GaugeElement* root, uint32_t index, uint32_t mask) { ChainCursor(root).Set(index, mask); }
 
-void ClearChainFlags(GaugeElement* root, uint32_t index, uint32_t mask) {
-    if (GaugeElement* element = ChainElement(root, index)) element->image_flags &= ~mask;
-}
+void ClearChainFlags(GaugeElement* root, uint32_t index, uint32_t mask) { ChainCursor(root).Clear(index, mask); }

@@ -10,3 +10,26 @@
 void SetChainFlags(GaugeElement* root, uint32_t index, uint32_t mask);
 // The same, clearing the mask's bits.
 void ClearChainFlags(GaugeElement* root, uint32_t index, uint32_t mask);
+
+// The same for a run of changes along one chain, as a gauge makes them every frame: each change
+// steps on from the element the one before it reached, so that a run in rising order walks the
+// chain once; a lower index starts again from the root. Any order reaches the same elements as the
+// functions above. The chain must not change while the cursor lives.
+class ChainCursor {
+public:
+    explicit ChainCursor(GaugeElement* root) : root_(root), element_(root) {}
+
+    void Set(uint32_t index, uint32_t mask) {
+        if (GaugeElement* element = At(index)) element->image_flags |= mask;
+    }
+    void Clear(uint32_t index, uint32_t mask) {
+        if (GaugeElement* element = At(index)) element->image_flags &= ~mask;
+    }
+
+private:
+    GaugeElement* At(uint32_t index);
+
+    GaugeElement* root_;
+    GaugeElement* element_;  // the element at index_; null where the chain ended before it
+    uint32_t index_ = 0;
+};

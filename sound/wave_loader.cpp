@@ -2,6 +2,7 @@
 // whole blocks of data, and let the platform convert them to 16-bit PCM in one step.
 #include "sound/wave_loader.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -96,8 +97,9 @@ bool Load(const char* path, ConvertedWave& wave) {
     if (source.block_align == 0) return false;
     const uint32_t data_bytes = source.block_align * (data.size / source.block_align);
     if (data_bytes > kMaxSourceDataBytes || data_bytes > platform::RiffBytesAvailable(file)) return false;
-    std::vector<uint8_t> source_data(data_bytes);
-    if (!ReadData(file, source_data.data(), data_bytes)) return false;
+    // Not zeroed first: every byte is read from the file before it is used.
+    std::unique_ptr<uint8_t[]> source_data(new uint8_t[data_bytes]);
+    if (!ReadData(file, source_data.get(), data_bytes)) return false;
     open.Close();
 
     const platform::WaveFormat target = Pcm16FormatFor(source.channels, source.samples_per_second);
@@ -109,7 +111,7 @@ bool Load(const char* path, ConvertedWave& wave) {
     if (!platform::WaveConversionDestinationSize(conversion.stream, data_bytes, &destination_bytes)) return false;
     std::vector<uint8_t> pcm(destination_bytes);
     platform::WaveConversionHeader header;
-    header.source = source_data.data();
+    header.source = source_data.get();
     header.source_bytes = data_bytes;
     header.destination = pcm.data();
     header.destination_bytes = destination_bytes;
@@ -118,7 +120,7 @@ bool Load(const char* path, ConvertedWave& wave) {
     if (!conversion.Close()) return false;
 
     // The source is no longer needed; the PCM block shrinks to what the conversion used.
-    source_data = {};
+    source_data.reset();
     extra = {};
     pcm.resize(used);
     pcm.shrink_to_fit();

@@ -19,12 +19,12 @@ void ApplyPage(GaugeHeader* gauge, const EicasState& eicas) {
     const EicasPageFlags flags =
         EicasPageVisibility(eicas.engine_page, eicas.engine.egt_band_right, eicas.engine.egt_band_left);
     if (!flags.applies || gauge == nullptr || gauge->element_list == nullptr) return;
-    GaugeElement* root = gauge->element_list[0];
+    ChainCursor chain(gauge->element_list[0]);
     for (uint32_t index = 1; index < kEicasChainLength; ++index) {
         if (flags.hidden[index]) {
-            SetChainFlags(root, index, kHiddenFlag);
+            chain.Set(index, kHiddenFlag);
         } else {
-            ClearChainFlags(root, index, kHiddenFlag);
+            chain.Clear(index, kHiddenFlag);
         }
     }
 }

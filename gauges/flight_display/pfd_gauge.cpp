@@ -29,12 +29,12 @@ VisibilityInputs VisibilityReadings(const PanelState& panel) {
 
 void VisibilityStep(GaugeHeader* gauge, const PanelState& panel, const PfdState& state) {
     if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr) return;
-    GaugeElement* root = gauge->element_list[0];
+    ChainCursor chain(gauge->element_list[0]);
     for (const ElementVisibility& element : PfdVisibility(panel, state, VisibilityReadings(panel))) {
         if (element.shown) {
-            ClearChainFlags(root, element.index, kHiddenFlag);
+            chain.Clear(element.index, kHiddenFlag);
         } else {
-            SetChainFlags(root, element.index, kHiddenFlag);
+            chain.Set(element.index, kHiddenFlag);
         }
     }
 }

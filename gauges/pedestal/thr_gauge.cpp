@@ -12,22 +12,22 @@
 
 namespace {
 // Shows the one element of the group and hides the others.
-void ShowOnly(GaugeElement* root, std::span<const uint32_t> group, uint32_t shown) {
+void ShowOnly(ChainCursor& chain, std::span<const uint32_t> group, uint32_t shown) {
     for (uint32_t index : group) {
         if (index == shown) {
-            ClearChainFlags(root, index, kHiddenFlag);
+            chain.Clear(index, kHiddenFlag);
         } else {
-            SetChainFlags(root, index, kHiddenFlag);
+            chain.Set(index, kHiddenFlag);
         }
     }
 }
 
 void ApplyLeverVisibility(GaugeHeader* gauge, const LeverVisibility& visibility) {
     if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr) return;
-    GaugeElement* root = gauge->element_list[0];
-    ShowOnly(root, kLeftLeverGroup, visibility.left_lever_shown);
-    ShowOnly(root, kRightLeverGroup, visibility.right_lever_shown);
-    ShowOnly(root, kTrimSwitchGroup, visibility.trim_switch_shown);
+    ChainCursor chain(gauge->element_list[0]);
+    ShowOnly(chain, kLeftLeverGroup, visibility.left_lever_shown);
+    ShowOnly(chain, kRightLeverGroup, visibility.right_lever_shown);
+    ShowOnly(chain, kTrimSwitchGroup, visibility.trim_switch_shown);
 }
 
 ReverserFramesInputs ReverserFramesReadings() {

@@ -20,51 +20,118 @@ constexpr int32_t kStepSizes[89] = {
 constexpr int kIndexAdjust[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kMaxStepIndex = 88;
 
-void DecodeChannel(const WaveDecoding& decoding, unsigned channel, const uint8_t* block, int16_t* destination) {
+// What each four-bit code does at each step index: the signed difference it makes, built from the
+// step's halves as above, and the step index it moves to. Tabled once, so that a sample costs two
+// look-ups.
+struct CodeEffect {
+    int32_t difference;
+    int32_t next_index;
+};
+struct CodeEffects {
+    CodeEffect at[kMaxStepIndex + 1][16];
+};
+constexpr CodeEffects MakeCodeEffects() {
+    CodeEffects effects{};
+    for (int index = 0; index <= kMaxStepIndex; ++index) {
+        for (int code = 0; code < 16; ++code) {
+            const int magnitude = code & 0x07;
+            int32_t step = kStepSizes[index];
+            int32_t difference = 0;
+            if ((magnitude & 4) != 0) difference += step;
+            step >>= 1;
+            if ((magnitude & 2) != 0) difference += step;
+            step >>= 1;
+            if ((magnitude & 1) != 0) difference += step;
+            step >>= 1;
+            difference += step;
+            int next = index + kIndexAdjust[magnitude];
+            if (next < 0) next = 0;
+            if (next > kMaxStepIndex) next = kMaxStepIndex;
+            effects.at[index][code] = {(code & 0x08) != 0 ? -difference : difference, next};
+        }
+    }
+    return effects;
+}
+constexpr CodeEffects kCodeEffects = MakeCodeEffects();
+
+// The same for a whole byte of two codes, low nibble first, at each step index: both differences and
+// the step index after the second, so that a byte costs three look-ups. The step index comes
+// multiplied by the row's length, ready to pick the next row.
+struct ByteEffect {
+    int32_t first_difference;
+    int32_t second_difference;
+    int32_t next_row;
+};
+struct ByteEffects {
+    ByteEffect at[(kMaxStepIndex + 1) * 256];
+};
+constexpr ByteEffects MakeByteEffects() {
+    ByteEffects effects{};
+    for (int index = 0; index <= kMaxStepIndex; ++index) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const CodeEffect& first = kCodeEffects.at[index][byte & 0x0f];
+            const CodeEffect& second = kCodeEffects.at[first.next_index][byte >> 4];
+            effects.at[index * 256 + byte] = {first.difference, second.difference, second.next_index * 256};
+        }
+    }
+    return effects;
+}
+constexpr ByteEffects kByteEffects = MakeByteEffects();
+
+int32_t Clipped(int32_t sample) {
+    if (sample < INT16_MIN) return INT16_MIN;
+    if (sample > INT16_MAX) return INT16_MAX;
+    return sample;
+}
+
+void DecodeChannel(const WaveDecoding& decoding, unsigned channel, const uint8_t* block, uint8_t* destination) {
     const unsigned channels = decoding.channels;
     const uint8_t* header = block + 4 * channel;
     int32_t sample = static_cast<int16_t>(header[0] | header[1] << 8);
     int index = header[2];
     // An index beyond the table starts the channel at the smallest step, as sox does.
     if (index > kMaxStepIndex) index = 0;
-    destination[channel] = static_cast<int16_t>(sample);
+    const size_t stride = 2 * static_cast<size_t>(channels);
+    uint8_t* out = destination + 2 * static_cast<size_t>(channel);
+    StoreSample(out, static_cast<int16_t>(sample));
+    out += stride;
 
     // After the headers, each channel has four bytes (eight codes, low nibble first) in turn.
     const uint8_t* codes = block + 4 * channels + 4 * channel;
-    for (uint32_t i = 1; i < decoding.samples_per_block; ++i) {
-        const uint32_t position = i - 1;
-        const uint8_t byte = codes[(position / 8) * 4 * channels + (position % 8) / 2];
-        const int code = (position % 2 == 0) ? (byte & 0x0f) : (byte >> 4);
-
-        int32_t step = kStepSizes[index];
-        const int magnitude = code & 0x07;
-        index += kIndexAdjust[magnitude];
-        if (index < 0) index = 0;
-        if (index > kMaxStepIndex) index = kMaxStepIndex;
-
-        int32_t difference = 0;
-        if ((magnitude & 4) != 0) difference += step;
-        step >>= 1;
-        if ((magnitude & 2) != 0) difference += step;
-        step >>= 1;
-        if ((magnitude & 1) != 0) difference += step;
-        step >>= 1;
-        difference += step;
-
-        if ((code & 0x08) != 0) {
-            sample -= difference;
-            if (sample < INT16_MIN) sample = INT16_MIN;
-        } else {
-            sample += difference;
-            if (sample > INT16_MAX) sample = INT16_MAX;
+    const uint32_t coded = decoding.samples_per_block > 0 ? decoding.samples_per_block - 1 : 0;
+    auto decode = [&](int code) {
+        const CodeEffect& effect = kCodeEffects.at[index][code];
+        index = effect.next_index;
+        // A negative difference cannot pass the top, nor a positive one the bottom: clipping at
+        // both ends is clipping at the one the sample moved towards.
+        sample = Clipped(sample + effect.difference);
+        StoreSample(out, static_cast<int16_t>(sample));
+        out += stride;
+    };
+    uint32_t position = 0;
+    // Whole groups of eight codes, a byte (two codes) at a time, then what is left of the last group.
+    int32_t row = index * 256;
+    for (; position + 8 <= coded; position += 8, codes += 4 * channels) {
+        for (int byte = 0; byte < 4; ++byte) {
+            const ByteEffect& effect = kByteEffects.at[row + codes[byte]];
+            sample = Clipped(sample + effect.first_difference);
+            StoreSample(out, static_cast<int16_t>(sample));
+            sample = Clipped(sample + effect.second_difference);
+            StoreSample(out + stride, static_cast<int16_t>(sample));
+            out += 2 * stride;
+            row = effect.next_row;
         }
-        destination[i * channels + channel] = static_cast<int16_t>(sample);
+    }
+    index = row / 256;
+    for (; position < coded; ++position) {
+        const uint8_t byte = codes[(position % 8) / 2];
+        decode((position % 2 == 0) ? (byte & 0x0f) : (byte >> 4));
     }
 }
 
 }  // namespace
 
-void DecodeImaAdpcmBlock(const WaveDecoding& decoding, const uint8_t* block, int16_t* destination) {
+void DecodeImaAdpcmBlock(const WaveDecoding& decoding, const uint8_t* block, uint8_t* destination) {
     for (unsigned channel = 0; channel < decoding.channels; ++channel) {
         DecodeChannel(decoding, channel, block, destination);
     }

@@ -45,18 +45,7 @@ bool ConvertWave(WaveConversion* stream, WaveConversionHeader* header) {
     const uint64_t needed = posix::DecodedValueCount(stream->decoding, header->source_bytes) * 2;
     if (needed > header->destination_bytes || needed > kMaxDestinationBytes) return false;
     if (needed != 0 && header->destination == nullptr) return false;
-    if (needed != 0) {
-        // Decode into aligned storage, then hand the bytes over little-endian as the buffer wants them.
-        int16_t* values = new (std::nothrow) int16_t[needed / 2];
-        if (values == nullptr) return false;
-        posix::DecodeWave(stream->decoding, header->source, header->source_bytes, values);
-        for (uint64_t i = 0; i < needed / 2; ++i) {
-            const auto value = static_cast<uint16_t>(values[i]);
-            header->destination[2 * i] = static_cast<uint8_t>(value & 0xff);
-            header->destination[2 * i + 1] = static_cast<uint8_t>(value >> 8);
-        }
-        delete[] values;
-    }
+    if (needed != 0) posix::DecodeWave(stream->decoding, header->source, header->source_bytes, header->destination);
     header->destination_used = static_cast<uint32_t>(needed);
     return true;
 }

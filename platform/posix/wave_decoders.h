@@ -3,12 +3,15 @@
 // sound sounds the same whichever of the two prepared it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/posix/sample_decoders.h"
 
 namespace platform::posix {
 
@@ -56,14 +59,19 @@ std::optional<WaveDecoding> ResolveWaveDecoding(const WaveFormat& format, const 
 // the end of the data cannot be decoded.
 uint64_t DecodedValueCount(const WaveDecoding& decoding, size_t source_bytes);
 
-// Decodes the whole blocks of `source` into `destination`, which holds DecodedValueCount values.
-void DecodeWave(const WaveDecoding& decoding, const uint8_t* source, size_t source_bytes, int16_t* destination);
+// Decodes the whole blocks of `source` into `destination`, which holds DecodedValueCount values as
+// 16-bit little-endian PCM (two bytes each, at any alignment).
+void DecodeWave(const WaveDecoding& decoding, const uint8_t* source, size_t source_bytes, uint8_t* destination);
 
-// One sample of each uncompressed encoding, as sox rounds and clips it to 16 bits.
-int16_t SampleFromPcm24(int32_t sample);
-int16_t SampleFromPcm32(int32_t sample);
-int16_t SampleFromFloat(double sample);
-int16_t SampleFromALaw(uint8_t code);
-int16_t SampleFromMuLaw(uint8_t code);
+// Writes one 16-bit value little-endian, as the playback buffers take it.
+inline void StoreSample(uint8_t* destination, int16_t value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(destination, &value, sizeof value);  // one store
+    } else {
+        const auto bits = static_cast<uint16_t>(value);
+        destination[0] = static_cast<uint8_t>(bits & 0xff);
+        destination[1] = static_cast<uint8_t>(bits >> 8);
+    }
+}
 
 }  // namespace platform::posix

@@ -74,6 +74,39 @@ TEST(ChainFlags, ClearingRemovesOnlyTheMaskBits) {
 TEST(ChainFlags, ANullRootChangesNothing) {
     SetChainFlags(nullptr, 0, kHiddenFlag);
     ClearChainFlags(nullptr, 3, kHiddenFlag);
+    ChainCursor chain(nullptr);
+    chain.Set(2, kHiddenFlag);
+    chain.Clear(0, kHiddenFlag);
+}
+
+// One cursor through a run of changes in any order (rising, falling, past the end and back) leaves
+// every element as the same changes made one by one from the root do.
+TEST(ChainFlags, ACursorReachesTheSameElementsInAnyOrder) {
+    struct Change {
+        uint32_t index;
+        bool set;
+        uint32_t mask;
+    };
+    const Change changes[] = {{1, true, kHiddenFlag}, {3, true, kHiddenFlag}, {2, true, 0x10},   {0, true, kHiddenFlag},
+                              {3, false, 0x80},       {7, true, 0x20},        {2, false, 0x1},   {1, false, 0x4},
+                              {5, true, kHiddenFlag}, {0, false, 0x2},        {3, true, 0x100},  {3, false, kHiddenFlag}};
+    Tree one_by_one;
+    Tree with_cursor;
+    ChainCursor chain(&with_cursor.root.common);
+    for (const Change& change : changes) {
+        if (change.set) {
+            SetChainFlags(&one_by_one.root.common, change.index, change.mask);
+            chain.Set(change.index, change.mask);
+        } else {
+            ClearChainFlags(&one_by_one.root.common, change.index, change.mask);
+            chain.Clear(change.index, change.mask);
+        }
+    }
+    for (const StaticElement Tree::*element : {&Tree::root, &Tree::a, &Tree::b, &Tree::c, &Tree::d}) {
+        EXPECT_EQ(with_cursor.Flags(with_cursor.*element), one_by_one.Flags(one_by_one.*element));
+    }
+    EXPECT_EQ(with_cursor.Flags(with_cursor.d), (0x4083u & ~0x80u) | 0x100u) << "the last element of the chain";
+    EXPECT_EQ(with_cursor.Flags(with_cursor.c), 0x3u) << "off the chain";
 }
 
 }  // namespace
