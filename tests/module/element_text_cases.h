@@ -9,13 +9,16 @@
 namespace element_text_cases {
 
 inline constexpr int kIntegers[] = {
-    0, 1, -1, 5, -5, 9, 10, -10, 42, 99, 100, -100, 999, 1000, -999, 4095, 12345, -12345, 99999, 100000,
-    -100000, 1234567, INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1,
+    0, 1, -1, 5, -5, 7, -7, 9, 10, -10, 42, 99, -99, 100, -100, 359, 360, 999, 1000, -999, 4095, 7777, 9999,
+    -9999, 10000, 12345, -12345, 32767, -32768, 65535, 99999, 100000, -100000, 999999, 1000000, 1234567,
+    INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1,
 };
 
 inline constexpr const char* kIntegerFormats[] = {
-    // The formats of the gauges' windows and readouts.
-    "%03d", "%2d", "%4d", ".%02d", "%05d", "+%04d", "%+2d", "%6d", "R%2d.0", "%1d", "%d", "%i",
+    // The formats of the gauges' windows and readouts (every one the gauges' sources write must be
+    // here: element_text_test.cpp looks for them).
+    "%03d", "%2d", "%3d", "%4d", ".%02d", "%01d", "%02d", "%04d", "%05d", "+%04d", "%+2d", "%6d", "/%03d",
+    "BARO %4d", "DME %3d", "RADIO %3d", "R%2d.0", "%1d", "%d", "%i",
     // Flags, widths and precisions around them.
     "%-5d", "% d", "%+d", "% 05d", "%+05d", "%-+6d", "%.3d", "%.0d", "%+.0d", "% .0d", "%8.3d", "%-8.3d",
     "%08.3d", "%0-5d", "%.12d", "%u", "%5u", "%x", "%X", "%#x", "%#X", "%08x", "%#010x", "%-#8x", "%.0x",

@@ -7,7 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <regex>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,6 +63,33 @@ void ExpectLikeSnprintf(const char* literal, Arguments... arguments) {
 }
 
 using namespace element_text_cases;
+
+// Every format written in the gauges' sources (a string literal with a conversion in it) is one the
+// tables below check against snprintf, so that no window or readout writes a text the tests never saw.
+TEST(BoundedText, EveryFormatTheGaugesWriteIsInTheTables) {
+    std::set<std::string> tabled;
+    for (const std::span<const char* const> table : {std::span<const char* const>(kIntegerFormats), std::span<const char* const>(kTwoNumberFormats),
+                              std::span<const char* const>(kFixedFormats), std::span<const char* const>(kTextFormats)}) {
+        for (const char* format : table) tabled.insert(format);
+    }
+    const std::regex literal(R"re("([^"\\\n]*%[^"\\\n]*)")re");
+    size_t formats = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TORVIK_SOURCE_DIR) + "/gauges")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator match(text.begin(), text.end(), literal), end; match != end; ++match) {
+            const std::string format = (*match)[1].str();
+            // Only formats: a conversion after the '%' (a comment's "50 %" is not one).
+            if (!std::regex_search(format, std::regex(R"(%[-+ #0]*[0-9]*(\.[0-9]+)?[disuxXcfFs])"))) continue;
+            ++formats;
+            EXPECT_TRUE(tabled.count(format)) << entry.path().string() << " writes \"" << format
+                                              << "\", which element_text_cases.h does not check";
+        }
+    }
+    EXPECT_GT(formats, 10u) << "the gauges' formats were not found under " << TORVIK_SOURCE_DIR;
+}
 
 TEST(BoundedText, IntegerFormatsAreGlibcsInEveryBuffer) {
     for (const char* format : kIntegerFormats) {
