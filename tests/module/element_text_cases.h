@@ -18,14 +18,15 @@ inline constexpr const char* kIntegerFormats[] = {
     // The formats of the gauges' windows and readouts (every one the gauges' sources write must be
     // here: element_text_test.cpp looks for them).
     "%03d", "%2d", "%3d", "%4d", ".%02d", "%01d", "%02d", "%04d", "%05d", "+%04d", "%+2d", "%6d", "/%03d",
-    "BARO %4d", "DME %3d", "RADIO %3d", "R%2d.0", "%1d", "%d", "%i",
+    "BARO %4d", "DME %3d", "RADIO %3d", "R%2d.0", "L%2d.0", "R %1d.0", "L %1d.0", "%3d.0", " %1d.00", "%1d", "%d",
+    "%i",
     // Flags, widths and precisions around them.
     "%-5d", "% d", "%+d", "% 05d", "%+05d", "%-+6d", "%.3d", "%.0d", "%+.0d", "% .0d", "%8.3d", "%-8.3d",
     "%08.3d", "%0-5d", "%.12d", "%u", "%5u", "%x", "%X", "%#x", "%#X", "%08x", "%#010x", "%-#8x", "%.0x",
     "%#.0x", "%#5.3X", "%'d",
 };
 
-inline constexpr const char* kTwoNumberFormats[] = {"%3d.%01d", "DME%2d.%1d", "%d:%02d", "%2d%%%d"};
+inline constexpr const char* kTwoNumberFormats[] = {"%3d.%01d", "%2d.%01d", "DME%2d.%1d", "%d:%02d", "%2d%%%d"};
 inline constexpr int kNumberPairs[][2] = {{0, 0}, {12, 5}, {-3, 9}, {999, 99}, {1000, -1}, {INT32_MIN, INT32_MAX}, {7, 12}};
 
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
