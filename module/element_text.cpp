@@ -33,6 +33,10 @@ public:
         next_ += count;
     }
     void Terminate() { *next_ = '\0'; }
+    // For a writer that has checked the room itself.
+    size_t Room() const { return static_cast<size_t>(last_ - next_); }
+    char* Next() const { return next_; }
+    void Advance(char* next) { next_ = next; }
 
 private:
     size_t Fit(size_t count) const {
@@ -43,6 +47,16 @@ private:
     char* next_;
     char* const last_;
 };
+
+// Byte by byte, for the few characters of a field.
+char* Fill(char* next, char c, size_t count) {
+    for (; count != 0; --count) *next++ = c;
+    return next;
+}
+char* Copy(char* next, const char* text, size_t count) {
+    for (; count != 0; --count) *next++ = *text++;
+    return next;
+}
 
 enum class Length { kDefault, kChar, kShort, kLong, kLongLong, kIntMax, kSize, kPtrdiff, kLongDouble };
 
@@ -85,6 +99,20 @@ void Put(BoundedOutput& out, const Conversion& conversion, const Field& field) {
     const auto width = static_cast<size_t>(conversion.width);
     const size_t padding = width > length ? width - length : 0;
     const bool zeros = !conversion.left && conversion.zero && field.zero_padding;
+    // The usual field, short and with room to spare in the buffer: written as it goes, without
+    // measuring the room before every piece.
+    if (length + padding <= out.Room() && length + padding <= 32) {
+        char* next = out.Next();
+        const size_t spaces = zeros ? 0 : padding;
+        if (!conversion.left) next = Fill(next, ' ', spaces);
+        next = Copy(next, field.prefix.data(), field.prefix.size());
+        next = Fill(next, '0', field.leading_zeros + (zeros ? padding : 0));
+        next = Copy(next, field.body, field.body_length);
+        next = Fill(next, '0', field.trailing_zeros);
+        if (conversion.left) next = Fill(next, ' ', spaces);
+        out.Advance(next);
+        return;
+    }
     if (!conversion.left && !zeros) out.Repeat(' ', padding);
     out.Put(field.prefix.data(), field.prefix.size());
     out.Repeat('0', field.leading_zeros + (zeros ? padding : 0));
@@ -100,22 +128,26 @@ std::string_view SignOf(bool negative, const Conversion& conversion) {
     return {};
 }
 
-void PutInteger(BoundedOutput& out, const Conversion& conversion, bool negative, unsigned long long magnitude) {
+void PutInteger(BoundedOutput& out, const Conversion& conversion, bool negative, unsigned long long value) {
+    unsigned long long magnitude = value;
     const bool hexadecimal = conversion.type == 'x' || conversion.type == 'X';
     char digits[24];
     char* const end = digits + sizeof digits;
     char* first = end;
     // A precision of 0 writes no digit at all for the value 0.
+    // The digits are written from the end, least significant first.
     if (magnitude != 0 || conversion.precision != 0) {
-        first = std::to_chars(digits, end, magnitude, hexadecimal ? 16 : 10).ptr;
-        // to_chars writes from the start: move the digits to the end, and upper-case them for X.
-        const auto count = static_cast<size_t>(first - digits);
-        std::memmove(end - count, digits, count);
-        first = end - count;
-        if (conversion.type == 'X') {
-            for (char* c = first; c != end; ++c) {
-                if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
-            }
+        if (hexadecimal) {
+            const char* const alphabet = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+            do {
+                *--first = alphabet[magnitude & 0xf];
+                magnitude >>= 4;
+            } while (magnitude != 0);
+        } else {
+            do {
+                *--first = static_cast<char>('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
         }
     }
     Field field;
@@ -125,7 +157,7 @@ void PutInteger(BoundedOutput& out, const Conversion& conversion, bool negative,
         field.leading_zeros = static_cast<size_t>(conversion.precision) - field.body_length;
     }
     if (hexadecimal) {
-        if (conversion.alternate && magnitude != 0) field.prefix = conversion.type == 'X' ? "0X" : "0x";
+        if (conversion.alternate && value != 0) field.prefix = conversion.type == 'X' ? "0X" : "0x";
     } else if (conversion.type == 'd' || conversion.type == 'i') {
         field.prefix = SignOf(negative, conversion);
     }
@@ -162,6 +194,36 @@ void PutFixed(BoundedOutput& out, const Conversion& conversion, double value) {
     field.trailing_zeros = static_cast<size_t>(precision - exact);
     field.zero_padding = true;
     Put(out, conversion, field);
+}
+
+// The gauges' number windows: an int with the usual flags and a width, no precision ("%03d", "%+2d",
+// "%-5d"), whole within the buffer. The same characters as the general path (the sign, then zeros
+// or spaces to the width), written in one go; false, writing nothing, for anything else.
+bool PutWindowInteger(BoundedOutput& out, const Conversion& conversion, int value) {
+    if (conversion.precision >= 0 || conversion.width > 16) return false;
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    auto magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const char sign = value < 0 ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
+    const auto count = static_cast<size_t>(end - first);
+    const size_t length = count + (sign != '\0' ? 1 : 0);
+    const auto width = static_cast<size_t>(conversion.width);
+    const size_t padding = width > length ? width - length : 0;
+    if (length + padding > out.Room()) return false;
+    char* next = out.Next();
+    if (!conversion.left && !conversion.zero) next = Fill(next, ' ', padding);
+    if (sign != '\0') *next++ = sign;
+    if (!conversion.left && conversion.zero) next = Fill(next, '0', padding);
+    next = Copy(next, first, count);
+    if (conversion.left) next = Fill(next, ' ', padding);
+    out.Advance(next);
+    return true;
 }
 
 void PutText(BoundedOutput& out, const Conversion& conversion, const char* text) {
@@ -253,7 +315,11 @@ void Format(BoundedOutput& out, const char* format, va_list arguments) {
             case 'd':
             case 'i':
                 switch (length) {
-                    case Length::kDefault: PutSigned(out, conversion, va_arg(arguments, int)); break;
+                    case Length::kDefault: {
+                        const int value = va_arg(arguments, int);
+                        if (!PutWindowInteger(out, conversion, value)) PutSigned(out, conversion, value);
+                        break;
+                    }
                     case Length::kChar: PutSigned(out, conversion, static_cast<signed char>(va_arg(arguments, int))); break;
                     case Length::kShort: PutSigned(out, conversion, static_cast<short>(va_arg(arguments, int))); break;
                     case Length::kLong: PutSigned(out, conversion, va_arg(arguments, long)); break;

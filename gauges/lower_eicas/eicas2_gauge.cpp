@@ -10,12 +10,12 @@ namespace {
 void ApplyPage(GaugeHeader* gauge, int32_t lower_display_page) {
     const LowerPageFlags flags = LowerPageVisibility(lower_display_page);
     if (!flags.applies || gauge == nullptr || gauge->element_list == nullptr) return;
-    GaugeElement* root = gauge->element_list[0];
+    ChainCursor chain(gauge->element_list[0]);
     for (uint32_t index = 1; index < kEicas2ChainLength; ++index) {
         if (flags.hidden[index]) {
-            SetChainFlags(root, index, kHiddenFlag);
+            chain.Set(index, kHiddenFlag);
         } else {
-            ClearChainFlags(root, index, kHiddenFlag);
+            chain.Clear(index, kHiddenFlag);
         }
     }
 }
