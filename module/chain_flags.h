@@ -27,7 +27,18 @@ public:
     }
 
 private:
-    GaugeElement* At(uint32_t index);
+    GaugeElement* At(uint32_t index) {
+        if (index < index_) {
+            element_ = root_;
+            index_ = 0;
+        }
+        while (element_ != nullptr && index_ < index) {
+            GaugeElement** next = element_->next_list;
+            element_ = next != nullptr ? next[0] : nullptr;
+            ++index_;
+        }
+        return element_;
+    }
 
     GaugeElement* root_;
     GaugeElement* element_;  // the element at index_; null where the chain ended before it

@@ -30,7 +30,10 @@ const int32_t* WindowHandle(int32_t number) {
 }  // namespace
 
 uint32_t Milliseconds() {
-    if (auto hook = posix::HostHook<TorvikHostMillisecondsHook>("TorvikHostMilliseconds")) return hook();
+    // Asked for by every gauge every frame: the hook (or its absence) is looked up once, as the cache
+    // would answer the same for the rest of the process.
+    static const auto hook = posix::HostHook<TorvikHostMillisecondsHook>("TorvikHostMilliseconds");
+    if (hook != nullptr) return hook();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
