@@ -260,7 +260,9 @@ void Format(BoundedOutput& out, const char* format, va_list arguments) {
         }
         ++format;
         Conversion conversion;
-        for (;; ++format) {
+        // Every flag character sorts at or below '0': a width's first digit or a conversion leaves
+        // the loop at its first test.
+        for (; *format <= '0' && *format != '\0'; ++format) {
             if (*format == '-') {
                 conversion.left = true;
             } else if (*format == '+') {
