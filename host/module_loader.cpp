@@ -95,9 +95,28 @@ std::string Demangled(const std::string& mangled) {
         if (at == std::string::npos) break;
         name.erase(at, anonymous.size());
     }
-    if (const size_t parameters = name.find('('); parameters != std::string::npos && parameters > 0)
-        name.erase(parameters);
-    return name;
+    // The parameter list is the last bracketed group; a template's arguments may hold brackets of
+    // their own, as in "int SelectorUpClick<(OverheadSelector)0>(ClickPoint const*, unsigned int)".
+    if (!name.empty() && name.back() == ')') {
+        int depth = 0;
+        for (size_t at = name.size(); at-- > 0;) {
+            if (name[at] == ')') ++depth;
+            if (name[at] == '(' && --depth == 0) {
+                if (at > 0) name.erase(at);
+                break;
+            }
+        }
+    }
+    // A template function's name carries its return type in front: keep what follows the last space
+    // outside the template's arguments.
+    int angle = 0;
+    size_t name_starts = 0;
+    for (size_t at = 0; at < name.size(); ++at) {
+        if (name[at] == '<') ++angle;
+        if (name[at] == '>' && angle > 0) --angle;
+        if (name[at] == ' ' && angle == 0) name_starts = at + 1;
+    }
+    return name.substr(name_starts);
 }
 }  // namespace
 

@@ -239,6 +239,15 @@ TEST_F(GaugeTables, TheTextTableOfAreasReadsAsAScenarioNeedsIt) {
                 ::testing::ContainsRegex(" 15 +9 +121 +67 +76  push +0x20000000  \\(42, 159\\) +sends event 0x102f0"));
 }
 
+TEST_F(GaugeTables, AHandlerMadeFromATemplateIsNamedWithItsArgumentsAndWithoutItsReturnType) {
+    const testing::Outcome text = Run("areas OH");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_THAT(text.out, HasSubstr("runs the handler ApuSelectorDownClick "));
+    EXPECT_THAT(text.out, HasSubstr("runs the handler SelectorUpClick<(OverheadSelector)0> "));
+    EXPECT_THAT(text.out, HasSubstr("runs the handler SelectorDownClick<(OverheadSelector)1> "));
+    EXPECT_THAT(text.out, ::testing::Not(HasSubstr("runs the handler int ")));
+}
+
 TEST_F(GaugeTables, AGaugeTheModuleLacksIsNamedWithTheNearest) {
     const testing::Outcome elements = Run("elements EICA");
     EXPECT_EQ(elements.status, 1);
