@@ -186,6 +186,8 @@ TEST_F(SoundCard, TheRunIsWrittenAsAStereo16BitWav) {
     ASSERT_TRUE(audio_.WriteWav(path, 0.5, &error)) << error;
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), 44u + 11025u * 4u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
@@ -216,6 +218,8 @@ TEST_F(SoundCard, TheWrittenRunHoldsTheSameMixAcrossItsBlocks) {
     ASSERT_TRUE(audio_.WriteWav(path, 2.5, &error)) << error;
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), 44 + mix.size() * 2);
     size_t differences = 0;
     for (size_t i = 0; i < mix.size(); ++i) {
