@@ -81,3 +81,16 @@ void ExpectMouseAreaTable(const GaugeHeader& gauge, std::span<const ExpectedArea
     EXPECT_EQ(end.handler, nullptr);
     EXPECT_EQ(end.extra, 0u);
 }
+
+void ExpectIconTable(const GaugeHeader& gauge, std::span<const ExpectedIcon> rows) {
+    const std::vector<GaugeElement*> elements = ElementsInOrder(gauge);
+    for (const ExpectedIcon& row : rows) {
+        SCOPED_TRACE(testing::Message() << gauge.name << " element " << row.index);
+        ASSERT_LT(static_cast<size_t>(row.index), elements.size());
+        const IconElement* icon = As<IconElement>(elements[row.index]);
+        ASSERT_EQ(icon->common.kind, kElementIcon);
+        EXPECT_EQ(icon->picture_count, row.pictures);
+        EXPECT_EQ(icon->switch_type, row.switch_type);
+        EXPECT_EQ(icon->callback, row.callback);
+    }
+}

@@ -33,8 +33,17 @@ struct ExpectedArea {
     MouseHandler handler;  // null when the host sends the event
 };
 
+struct ExpectedIcon {
+    int index;  // position in tree order, from 0
+    uint32_t pictures;
+    ElementCallback callback;
+    uint32_t switch_type = 0;
+};
+
 // Every element of the gauge, in tree order, equals its row: as many elements as rows, the owning
 // gauge, kind, bitmap, position, flags, failure list and source.
 void ExpectElementTable(const GaugeHeader& gauge, std::span<const ExpectedElement> rows);
 // The parent record, every child area equal to its row, then the end record.
 void ExpectMouseAreaTable(const GaugeHeader& gauge, std::span<const ExpectedArea> rows);
+// Each listed element is an icon with its picture count, switch type and rule.
+void ExpectIconTable(const GaugeHeader& gauge, std::span<const ExpectedIcon> rows);

@@ -172,12 +172,7 @@ const StringRowExpected kStrings[] = {
     {88, 30,  22, 2,  "Courier New",  400, {250, 250, 250}, {0, 56, 80}, VibrationReadout},
 };
 
-struct IconRowExpected {
-    int index;
-    uint32_t pictures;
-    ElementCallback callback;
-};
-const IconRowExpected kIcons[] = {
+const ExpectedIcon kIcons[] = {
     {32, 1, RightEgtExceedancePicture}, {33, 2, RightEgtExceedanceHold},
     {37, 1, LeftEgtExceedancePicture},  {38, 2, LeftEgtExceedanceHold},
     {41, 1, N1ExceedancePicture},       {42, 1, RightN1ExceedanceHold},
@@ -283,14 +278,7 @@ TEST_F(EicasDefinition, IconsCarryTheirPictureCountsAndRules) {
     int icons = 0;
     for (const GaugeElement* element : elements) icons += element->kind == kElementIcon ? 1 : 0;
     EXPECT_EQ(icons, static_cast<int>(std::size(kIcons)));
-    for (const IconRowExpected& row : kIcons) {
-        SCOPED_TRACE(testing::Message() << "element " << row.index);
-        const IconElement* icon = As<IconElement>(elements[row.index]);
-        ASSERT_EQ(icon->common.kind, kElementIcon);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, 0u);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(eicas_gauge, kIcons);
 }
 
 TEST_F(EicasDefinition, SpritesTurnByTheirSourceWithScaleMinusOne) {

@@ -19,26 +19,6 @@ constexpr uint32_t I = kElementIcon;
 constexpr int kNo = kNoFailureList;
 constexpr uint32_t kClick = 0x20000000;
 
-struct IconExpected {
-    int index;  // chain index, from 0
-    uint32_t pictures;
-    uint32_t switch_type;
-    ElementCallback callback;
-};
-
-void ExpectIcons(const GaugeHeader& gauge, std::span<const IconExpected> rows) {
-    const std::vector<GaugeElement*> elements = ElementsInOrder(gauge);
-    for (const IconExpected& row : rows) {
-        SCOPED_TRACE(testing::Message() << gauge.name << " element " << row.index);
-        ASSERT_LT(static_cast<size_t>(row.index), elements.size());
-        const IconElement* icon = As<IconElement>(elements[row.index]);
-        ASSERT_EQ(icon->common.kind, kElementIcon);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, row.switch_type);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
-}
-
 TEST(McDefinition, LightsAndAcknowledgeAreasAsTabled) {
     EXPECT_STREQ(mc_gauge.name, "MC");
     EXPECT_EQ(mc_gauge.default_width, 42u);
@@ -52,10 +32,10 @@ TEST(McDefinition, LightsAndAcknowledgeAreasAsTabled) {
         {4, I, 6432, 1, 0,  0x7, 3,   0},
         {5, I, 6480, 1, 0,  0x7, 3,   0},
     };
-    const IconExpected icons[] = {
-        {1, 1, 0, LitWhenNight},
-        {2, 1, 0, CautionLightUnlitPanel}, {3, 1, 0, CautionLightBacklitPanel},
-        {4, 1, 0, WarningLightUnlitPanel}, {5, 1, 0, WarningLightBacklitPanel},
+    const ExpectedIcon icons[] = {
+        {1, 1, LitWhenNight, 0},
+        {2, 1, CautionLightUnlitPanel, 0}, {3, 1, CautionLightBacklitPanel, 0},
+        {4, 1, WarningLightUnlitPanel, 0}, {5, 1, WarningLightBacklitPanel, 0},
     };
     const ExpectedArea areas[] = {
         {1, 0, 21, 42, 20, 5, kClick, 0, CautionAcknowledgeClick},
@@ -63,7 +43,7 @@ TEST(McDefinition, LightsAndAcknowledgeAreasAsTabled) {
     };
     // clang-format on
     ExpectElementTable(mc_gauge, elements);
-    ExpectIcons(mc_gauge, icons);
+    ExpectIconTable(mc_gauge, icons);
     ExpectMouseAreaTable(mc_gauge, areas);
 }
 
@@ -80,9 +60,9 @@ TEST(AbkDefinition, KnobPicturesAndTheTwoEventAreasAsTabled) {
         {4, I, 4208, 37, 34, 0x4003, kNo, 0x2e7},
         {5, I, 4240, 37, 34, 0x7,    kNo, 0x2e7},
     };
-    const IconExpected icons[] = {
-        {1, 1, 0, LitWhenNight}, {2, 1, 0, LitWhenBacklight},
-        {3, 8, 3, DayKnob},      {4, 8, 3, NightKnob},        {5, 8, 3, BacklightKnob},
+    const ExpectedIcon icons[] = {
+        {1, 1, LitWhenNight, 0}, {2, 1, LitWhenBacklight, 0},
+        {3, 8, DayKnob, 3},      {4, 8, NightKnob, 3},        {5, 8, BacklightKnob, 3},
     };
     const ExpectedArea areas[] = {
         {1, 1,  1, 58, 93, 2, kClick, 0x102fb, nullptr},
@@ -90,7 +70,7 @@ TEST(AbkDefinition, KnobPicturesAndTheTwoEventAreasAsTabled) {
     };
     // clang-format on
     ExpectElementTable(abk_gauge, elements);
-    ExpectIcons(abk_gauge, icons);
+    ExpectIconTable(abk_gauge, icons);
     ExpectMouseAreaTable(abk_gauge, areas);
 }
 

@@ -67,12 +67,7 @@ const ExpectedArea kAreas[] = {
     {20, 249, 114, 49, 30, 1, kClick, 0,       RightSwitchDownClick},
 };
 
-struct IconCheck {
-    int element;
-    uint32_t pictures;
-    ElementCallback callback;
-};
-const IconCheck kIcons[] = {
+const ExpectedIcon kIcons[] = {
     {1, 1, OverheadNightArtwork},   {2, 1, LitWhenBacklight},
     {3, 3, ModeSelectorDay},        {4, 3, ModeSelectorNight},      {5, 8, RangeSelectorDay},
     {6, 8, RangeSelectorNight},     {7, 3, LeftSourceSwitchDay},    {8, 3, LeftSourceSwitchNight},
@@ -105,12 +100,7 @@ TEST_F(GsGauge, DefinitionMatchesTheTables) {
     EXPECT_EQ(gs_gauge.gauge_callback, &GsGaugeCallback);
     ExpectElementTable(gs_gauge, kElements);
     ExpectMouseAreaTable(gs_gauge, kAreas);
-    for (const IconCheck& row : kIcons) {
-        SCOPED_TRACE(row.element);
-        const IconElement* icon = As<IconElement>(elements[row.element]);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(gs_gauge, kIcons);
 }
 
 TEST_F(GsGauge, InstallationTouchesNothingAndEveryFrameSendsAChangedCodeOnce) {

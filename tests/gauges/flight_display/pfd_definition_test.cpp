@@ -145,12 +145,7 @@ const MovingRowCheck kMovingImages[] = {
     {35, -215, 215,   SelectedAltitudeMarkerImage},
 };
 
-struct IconRowCheck {
-    int element;
-    uint32_t pictures;
-    ElementCallback callback;
-};
-const IconRowCheck kIcons[] = {
+const ExpectedIcon kIcons[] = {
     {6,  1,  LocalizerScaleIcon},   {9,  1,  GlideslopeScaleIcon},  {14, 1,  LocalizerScaleIcon},
     {38, 3,  MarkerBeaconIcon},     {45, 1,  StdCaptionIcon},       {46, 6,  AutopilotStatusIcon},
     {48, 14, RollModeIcon},         {49, 10, AutothrottleModeIcon}, {50, 18, PitchModeIcon},
@@ -282,13 +277,7 @@ TEST_F(PfdDefinition, SlidersMovingImagesAndIconsCarryTheirRules) {
         EXPECT_EQ(image->vertical_callback, row.callback);
         EXPECT_EQ(image->horizontal_callback, nullptr);
     }
-    for (const IconRowCheck& row : kIcons) {
-        SCOPED_TRACE(row.element);
-        const IconElement* icon = As<IconElement>(elements[row.element]);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, 0u);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(pfd_gauge, kIcons);
 }
 
 TEST_F(PfdDefinition, StringsCarryTheirFontColoursBoxesAndLengths) {

@@ -166,12 +166,7 @@ const StringRowExpected kStrings[] = {
     {99, 36, 22, 3, kSynoptic, ApuOilQuantityReadout}, {100, 48, 22, 4, kSynoptic, CrewOxygenReadout},
 };
 
-struct IconRowExpected {
-    int index;
-    uint32_t pictures;
-    ElementCallback callback;
-};
-const IconRowExpected kIcons[] = {
+const ExpectedIcon kIcons[] = {
     {4,  1, N2ExceedancePicture}, {5,  1, RightN2ExceedanceHold},
     {8,  1, N2ExceedancePicture}, {9,  1, LeftN2ExceedanceHold},
     {33, 1, Exit0Picture}, {34, 1, Exit1Picture}, {35, 1, Exit2Picture}, {36, 1, Exit3Picture}, {37, 2, DoorModeMarks},
@@ -277,14 +272,7 @@ TEST_F(Eicas2Definition, IconsCarryTheirPictureCountsAndRules) {
     int icons = 0;
     for (const GaugeElement* element : elements) icons += element->kind == kElementIcon ? 1 : 0;
     EXPECT_EQ(icons, static_cast<int>(std::size(kIcons)));
-    for (const IconRowExpected& row : kIcons) {
-        SCOPED_TRACE(testing::Message() << "element " << row.index);
-        const IconElement* icon = As<IconElement>(elements[row.index]);
-        ASSERT_EQ(icon->common.kind, kElementIcon);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, 0u);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(eicas2_gauge, kIcons);
 }
 
 TEST_F(Eicas2Definition, DialsSlidersAndSpoilersMoveByTheirSourcesAndScales) {

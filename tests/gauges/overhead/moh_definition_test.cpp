@@ -42,12 +42,7 @@ const ExpectedElement kElements[] = {
     {18, I, 10496, 307, 7,  0x4003, kNo, 0x26d},
 };
 
-struct CallbackRow {
-    int element;
-    uint32_t pictures;
-    ElementCallback callback;
-};
-const CallbackRow kCallbacks[] = {
+const ExpectedIcon kCallbacks[] = {
     {1, 1, LitWhenNight},  {2, 1, LitWhenBacklight},
     {3, 2, DayPicture},    {4, 2, NightPicture},   {5, 2, DayPicture},    {6, 2, NightPicture},
     {7, 2, DayPicture},    {8, 2, NightPicture},   {9, 2, DayPicture},    {10, 2, NightPicture},
@@ -81,13 +76,7 @@ TEST(MohDefinition, ElementsMatchTheTableRowByRow) {
     ExpectElementTable(moh_gauge, kElements);
     const std::vector<GaugeElement*> elements = ElementsInOrder(moh_gauge);
     ASSERT_EQ(elements.size(), 19u);
-    for (const CallbackRow& row : kCallbacks) {
-        SCOPED_TRACE(testing::Message() << "element #" << row.element);
-        const IconElement* icon = As<IconElement>(elements[row.element]);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, 0u);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(moh_gauge, kCallbacks);
 }
 
 TEST(MohDefinition, MouseAreasSendTheOverheadsEventsThemselves) { ExpectMouseAreaTable(moh_gauge, kAreas); }

@@ -148,13 +148,8 @@ using enum OverheadSwitch;
 using enum EngineSide;
 using enum ExtPowerSource;
 
-struct CallbackRow {
-    int element;
-    uint32_t pictures;
-    ElementCallback callback;
-};
 // Every icon has switch type 0; selector pictures have three frames, lever switches two.
-const CallbackRow kCallbacks[] = {
+const ExpectedIcon kCallbacks[] = {
     {1,   1, OverheadNightArtwork},              {2,   1, LitWhenBacklight},
     {3,   1, LegendDay<kElementValue>},          {4,   1, LegendLit<kElementValue>},
     {5,   1, LegendDay<kElementValue>},          {6,   1, LegendLit<kElementValue>},
@@ -288,14 +283,7 @@ TEST(OhDefinition, IconsCarryTheirPictureCountsAndRules) {
     const std::vector<GaugeElement*> elements = ElementsInOrder(oh_gauge);
     ASSERT_EQ(elements.size(), 120u);
     ASSERT_EQ(std::size(kCallbacks), 119u);
-    for (const CallbackRow& row : kCallbacks) {
-        SCOPED_TRACE(testing::Message() << "element #" << row.element);
-        ASSERT_EQ(elements[row.element]->kind, kElementIcon);
-        const IconElement* icon = As<IconElement>(elements[row.element]);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, 0u);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(oh_gauge, kCallbacks);
 }
 
 TEST(OhDefinition, MouseAreasMatchTheTableInOrder) { ExpectMouseAreaTable(oh_gauge, kAreas); }

@@ -51,21 +51,15 @@ const ExpectedElement kElements[] = {
     {26, I, 13600, 5,   393, 0x4003, kNo, 0x143},
 };
 
-struct IconRow {
-    int element;
-    uint32_t pictures;
-    uint32_t switch_type;
-    ElementCallback callback;
-};
-const IconRow kIcons[] = {
-    {1,  1, 0, LitWhenNight},          {2,  1, 0, LitWhenBacklight},
-    {4,  5, 3, ReverseLeverLeftDay},   {6,  5, 3, ReverseLeverLeftNight},
-    {8,  5, 3, ReverseLeverRightDay},  {10, 5, 3, ReverseLeverRightNight},
-    {15, 7, 3, FlapLeverDay},          {16, 7, 3, FlapLeverNight},
-    {17, 2, 0, TwoPositionDay},        {18, 2, 0, TwoPositionNight},
-    {19, 2, 0, TwoPositionDay},        {20, 2, 0, TwoPositionNight},
-    {21, 3, 0, SpeedbrakeLeverDay},    {22, 3, 0, SpeedbrakeLeverNight},
-    {25, 2, 0, TwoPositionDay},        {26, 2, 0, TwoPositionNight},
+const ExpectedIcon kIcons[] = {
+    {1,  1, LitWhenNight, 0},          {2,  1, LitWhenBacklight, 0},
+    {4,  5, ReverseLeverLeftDay, 3},   {6,  5, ReverseLeverLeftNight, 3},
+    {8,  5, ReverseLeverRightDay, 3},  {10, 5, ReverseLeverRightNight, 3},
+    {15, 7, FlapLeverDay, 3},          {16, 7, FlapLeverNight, 3},
+    {17, 2, TwoPositionDay, 0},        {18, 2, TwoPositionNight, 0},
+    {19, 2, TwoPositionDay, 0},        {20, 2, TwoPositionNight, 0},
+    {21, 3, SpeedbrakeLeverDay, 0},    {22, 3, SpeedbrakeLeverNight, 0},
+    {25, 2, TwoPositionDay, 0},        {26, 2, TwoPositionNight, 0},
 };
 
 struct SliderRow {
@@ -131,13 +125,7 @@ TEST(ThrDefinition, ElementsMatchTheTableRowByRowAsOneChain) {
 TEST(ThrDefinition, IconsCarryTheirPicturesSwitchTypesAndRules) {
     const std::vector<GaugeElement*> elements = ElementsInOrder(thr_gauge);
     ASSERT_EQ(elements.size(), 27u);
-    for (const IconRow& row : kIcons) {
-        SCOPED_TRACE(testing::Message() << "element " << row.element);
-        const IconElement* icon = As<IconElement>(elements[row.element]);
-        EXPECT_EQ(icon->picture_count, row.pictures);
-        EXPECT_EQ(icon->switch_type, row.switch_type);
-        EXPECT_EQ(icon->callback, row.callback);
-    }
+    ExpectIconTable(thr_gauge, kIcons);
 }
 
 TEST(ThrDefinition, SlidersCarryTheirSourcesScalesAndRules) {
