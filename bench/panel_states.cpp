@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "host/builtin_scenarios.h"
-#include "host/scenario.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/scenario_runner.h"
 
 namespace torvik_bench {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/session.h"
+#include "host/simulator/session.h"
 #include "module/records.h"
 
 namespace torvik_bench {

@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "bench/panel_states.h"
-#include "host/scenario_parser.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/scenario_parser.h"
+#include "host/scenario/scenario_runner.h"
 #include "sound/wave_loader.h"
 
 extern "C" {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/panel_states.h"
-#include "host/scenario_parser.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/scenario_parser.h"
+#include "host/scenario/scenario_runner.h"
 #include "sound/wave_loader.h"
 
 #ifndef TORVIK_BENCH_WAVES_DIR

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "host/aircraft_model.h"
+#include "host/aircraft/aircraft_model.h"
 
 namespace torvik_host {
 

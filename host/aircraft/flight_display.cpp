@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/aircraft/aircraft_groups.h"
-#include "host/simulator.h"
+#include "host/simulator/simulator.h"
 
 namespace torvik_host {
 

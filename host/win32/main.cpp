@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "host/cli.h"
+#include "host/cli/cli.h"
 
 int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);

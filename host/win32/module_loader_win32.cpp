@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/host_error.h"
-#include "host/module_loader.h"
+#include "host/support/host_error.h"
+#include "host/loader/module_loader.h"
 #include "host/win32/module_image.h"
 #include "host/win32/watched_services.h"
 #include "host/win32/windows_headers.h"

@@ -4,7 +4,7 @@
 // releases), so the timeline shows the same sounds as on Linux.
 #pragma once
 
-#include "host/audio_device.h"
+#include "host/simulator/audio_device.h"
 #include "host/win32/windows_headers.h"
 
 namespace torvik_host::win32 {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "host/audio_device.h"
-#include "host/host_error.h"
-#include "host/simulator.h"
-#include "host/system_services.h"
+#include "host/simulator/audio_device.h"
+#include "host/support/host_error.h"
+#include "host/simulator/simulator.h"
+#include "host/loader/system_services.h"
 #include "host/win32/module_image.h"
 #include "host/win32/watched_direct_sound.h"
 

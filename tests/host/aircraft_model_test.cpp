@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "host/aircraft_model.h"
+#include "host/aircraft/aircraft_model.h"
 
 namespace torvik_host {
 namespace {

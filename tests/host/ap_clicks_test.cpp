@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/session.h"
+#include "host/simulator/session.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <vector>
 
-#include "host/builtin_scenarios.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/scenario/scenario_runner.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "host/bitmap_file.h"
-#include "host/module_loader.h"
+#include "host/report/bitmap_file.h"
+#include "host/loader/module_loader.h"
 
 namespace torvik_host {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/builtin_scenarios.h"
-#include "host/scenario_runner.h"
-#include "host/session.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/simulator/session.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/frame_runner.h"
-#include "host/simulator.h"
+#include "host/simulator/frame_runner.h"
+#include "host/simulator/simulator.h"
 
 namespace torvik_host {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/catalogue/catalogue.h"
-#include "host/gauge_tables.h"
-#include "host/panel_words.h"
-#include "host/session.h"
+#include "host/report/gauge_tables.h"
+#include "host/simulator/panel_words.h"
+#include "host/simulator/session.h"
 #include "tests/host/host_command.h"
 
 namespace torvik_host {

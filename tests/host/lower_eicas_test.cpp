@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "host/session.h"
+#include "host/simulator/session.h"
 
 namespace torvik_host {
 namespace {

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/host_error.h"
-#include "host/scenario_parser.h"
-#include "host/scenario_runner.h"
-#include "host/session.h"
+#include "host/support/host_error.h"
+#include "host/scenario/scenario_parser.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/simulator/session.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "host/aircraft_model.h"
-#include "host/session.h"
-#include "host/simulator.h"
+#include "host/aircraft/aircraft_model.h"
+#include "host/simulator/session.h"
+#include "host/simulator/simulator.h"
 #include "state/panel_state.h"
 
 namespace torvik_host {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/frame_runner.h"
-#include "host/simulator.h"
-#include "host/timeline.h"
+#include "host/simulator/frame_runner.h"
+#include "host/simulator/simulator.h"
+#include "host/report/timeline.h"
 
 namespace torvik_host {
 namespace {

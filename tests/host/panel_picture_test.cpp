@@ -9,7 +9,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "host/panel_picture.h"
+#include "host/report/panel_picture.h"
 #include "module/records.h"
 
 #if defined(TORVIK_HAVE_PICTURES)

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "host/aircraft_model.h"
+#include "host/aircraft/aircraft_model.h"
 
 namespace torvik_host {
 namespace {

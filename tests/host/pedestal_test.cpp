@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/builtin_scenarios.h"
-#include "host/scenario_runner.h"
-#include "host/session.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/simulator/session.h"
 
 namespace torvik_host {
 namespace {

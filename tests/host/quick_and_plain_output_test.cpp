@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/builtin_scenarios.h"
-#include "host/run_exports.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/report/run_exports.h"
+#include "host/scenario/scenario_runner.h"
 #include "tests/host/host_command.h"
 
 namespace torvik_host {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/session.h"
+#include "host/simulator/session.h"
 
 namespace torvik_host {
 namespace {

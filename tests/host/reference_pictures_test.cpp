@@ -11,10 +11,10 @@
 #include <map>
 #include <sstream>
 
-#include "host/builtin_scenarios.h"
-#include "host/panel_picture.h"
-#include "host/scenario_runner.h"
-#include "host/session.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/report/panel_picture.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/simulator/session.h"
 
 #if defined(TORVIK_HAVE_PICTURES)
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host_error.h"
-#include "host/host_version.h"
-#include "host/module_loader.h"
+#include "host/support/host_error.h"
+#include "host/cli/host_version.h"
+#include "host/loader/module_loader.h"
 #include "tests/host/host_command.h"
 
 namespace torvik_host {

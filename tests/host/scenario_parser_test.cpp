@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/host_error.h"
-#include "host/scenario_parser.h"
+#include "host/support/host_error.h"
+#include "host/scenario/scenario_parser.h"
 
 namespace torvik_host {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/simulator.h"
+#include "host/simulator/simulator.h"
 
 namespace torvik_host {
 namespace {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "host/panel_picture.h"
-#include "host/snapshots.h"
+#include "host/report/panel_picture.h"
+#include "host/report/snapshots.h"
 
 namespace torvik_host {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/audio_device.h"
+#include "host/simulator/audio_device.h"
 
 extern "C" {
 void* TorvikHostSoundDevice(void);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/session.h"
-#include "host/sound_slots.h"
+#include "host/simulator/session.h"
+#include "host/simulator/sound_slots.h"
 
 namespace torvik_host {
 namespace {

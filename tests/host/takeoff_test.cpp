@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/builtin_scenarios.h"
-#include "host/scenario_runner.h"
+#include "host/scenario/builtin_scenarios.h"
+#include "host/scenario/scenario_runner.h"
 
 namespace torvik_host {
 namespace {

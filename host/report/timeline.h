@@ -1,0 +1,116 @@
+// The readable account of a run: what changed on the panel (panel words, pictures, texts), events
+// sent, what the simulator did with them, sounds played, windows toggled, in simulated time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/aircraft/aircraft_model.h"
+#include "host/simulator/audio_device.h"
+#include "host/simulator/frame_runner.h"
+#include "host/simulator/simulator.h"
+
+namespace torvik_host {
+
+// One value an entry carries for tools: a number, a text or a list of numbers.
+using EntryValue = std::variant<double, std::string, std::vector<double>>;
+struct EntryField {
+    std::string key;
+    EntryValue value;
+};
+
+struct TimelineEntry {
+    uint64_t frame = 0;
+    double time_s = 0;
+    std::string category;  // "panel", "picture", "text", "event", "sim", "sound", "click", ...
+    std::string text;
+    // What the entry is about: a gauge, one of its elements or child areas (1-based; 0 = none) and that
+    // element's or area's name in the catalogue (empty while it has none).
+    std::string gauge;
+    int element = 0;
+    int area = 0;
+    std::string name;
+    // The entry's values by name, in the order the text gives them ("from", "to", "event", ...).
+    std::vector<EntryField> values;
+    // The scenario's watched values at the end of the entry's frame, one per column.
+    std::vector<double> watched;
+
+    TimelineEntry& With(std::string key, EntryValue value);
+    TimelineEntry& About(const std::string& gauge_name, const ElementView& shown);
+    TimelineEntry& AboutArea(const std::string& gauge_name, int area_index);
+};
+
+class Timeline {
+public:
+    // The entry added, for its details; valid until the next Add.
+    TimelineEntry& Add(uint64_t frame, std::string category, std::string text);
+    const std::vector<TimelineEntry>& Entries() const { return entries_; }
+    // Entries of one category, in order (for tests and tools).
+    std::vector<TimelineEntry> OfCategory(const std::string& category) const;
+
+    // The names of the watched values, one column each; set before the run.
+    void SetWatchColumns(std::vector<std::string> labels) { watch_columns_ = std::move(labels); }
+    const std::vector<std::string>& WatchColumns() const { return watch_columns_; }
+    // Gives the frame's entries that have none yet the watched values at the end of that frame.
+    void FillWatched(uint64_t frame, const std::vector<double>& values);
+
+    // The text timeline; with watched values, a first line names their columns.
+    std::string Render() const;
+
+private:
+    std::vector<TimelineEntry> entries_;
+    std::vector<std::string> watch_columns_;
+    size_t filled_ = 0;
+};
+
+// Notices, frame by frame, what changed on the panel and writes it into the timeline.
+class PanelObserver {
+public:
+    // With `describe_every_element`, every element is described and copied every frame, changed or
+    // not: the plain way of the first host, many times slower on a full panel, kept so that tests can
+    // hold the timeline of the quick way against it.
+    explicit PanelObserver(bool describe_every_element = false) : describe_every_element_(describe_every_element) {}
+
+    // The first call describes the panel as it stands; later calls only what changed.
+    void Observe(uint64_t frame, const Simulator& simulator, const FrameRunner& runner, Timeline& timeline);
+
+private:
+    // What the timeline compares of an element from one frame to the next.
+    struct Seen {
+        bool drawn = false;
+        int picture = 0;
+        std::string text;
+    };
+    void ObserveWords(uint64_t frame, const PanelState* state, Timeline& timeline);
+    void ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
+    void ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
+
+    bool describe_every_element_ = false;
+    bool started_ = false;
+    std::vector<double> words_;
+    std::vector<double> now_;
+    std::vector<std::vector<Seen>> seen_;
+    std::vector<std::vector<ElementView>> elements_;  // the plain way's copy of the last frame
+};
+
+// How numbers are shown: whole numbers without decimals, others as short as they read exactly.
+std::string FormatNumber(double value);
+// "AP #17 \"AP LNAV light\" (icon 5696)"; without a name in the catalogue "AP #17 (icon 5696)".
+std::string DescribeElement(const std::string& gauge, const ElementView& element);
+// "area 5 \"AP HDG SEL (heading knob push)\""; without a name "area 5".
+std::string DescribeArea(const std::string& gauge, int area);
+// A watched value as the text timeline shows it: at most three decimals ("-" when nothing gives it).
+std::string FormatWatched(double value);
+std::string DescribeEvent(const SentEvent& event);
+// Several sends of one event: "0x100aa values 0, 100, 200 (3 events) from the module: ...".
+std::string DescribeEventRun(const std::vector<SentEvent>& events);
+std::string DescribeEffect(const AppliedEffect& effect);
+// With the module's panel words at hand, a sound also says the radio altitude it was requested at.
+std::string DescribeSound(const SoundPlay& play, const PanelState* panel = nullptr);
+
+}  // namespace torvik_host

@@ -1,0 +1,461 @@
+#include "host/scenario/scenario_parser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <toml++/toml.h>
+
+#include "host/support/host_error.h"
+#include "host/simulator/panel_words.h"
+#include "host/support/suggest.h"
+
+namespace torvik_host {
+
+namespace {
+
+// A variable id in hex ("0x2ee") or decimal ("750"); nothing when the text is neither.
+std::optional<uint64_t> ParseId(std::string_view text) {
+    uint64_t value = 0;
+    int base = 10;
+    std::string_view digits = text;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> PanelWordNames() {
+    std::vector<std::string> names;
+    for (const PanelWord& word : EveryPanelWord()) names.emplace_back(word.name);
+    return names;
+}
+
+// Fills `target` from a watch entry written as a text; returns what is wrong, or nothing.
+std::string WatchFromText(std::string_view text, WatchTarget& target) {
+    if (text.empty()) return "an empty text names nothing to watch";
+    if (text.front() == '(') {
+        target.kind = WatchTarget::Kind::kExpression;
+        target.text = std::string(text);
+        target.label = target.text;
+        return {};
+    }
+    if (std::isdigit(static_cast<unsigned char>(text.front()))) {
+        const auto id = ParseId(text);
+        if (!id) return fmt::format("\"{}\" is not a variable id; expected hex (0x4a) or decimal (74)", text);
+        if (*id == 0) return "0 names no variable";
+        if (*id > 0xFFFFFFFFu) return fmt::format("{:#x} is wider than a 32-bit variable id", *id);
+        target.kind = WatchTarget::Kind::kVariable;
+        target.variable = static_cast<uint32_t>(*id);
+        target.label = fmt::format("{:#x}", target.variable);
+        return {};
+    }
+    if (FindPanelWord(text) == nullptr) {
+        const std::vector<std::string> words = PanelWordNames();
+        return fmt::format("\"{}\" is no shared panel word, variable id (0x4a) or expression (\"(A:...)\"){}", text,
+                           DidYouMean(text, words));
+    }
+    target.kind = WatchTarget::Kind::kPanelWord;
+    target.text = std::string(text);
+    target.label = target.text;
+    return {};
+}
+
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const toml::source_region& where, const std::string& field, const std::string& what) const {
+        const auto line = static_cast<int>(where.begin.line);
+        const std::string place = line > 0 ? fmt::format("{}:{}", file_, line) : file_;
+        if (field.empty()) throw HostError(fmt::format("{}: {}", place, what));
+        throw HostError(fmt::format("{}: field '{}': {}", place, field, what));
+    }
+
+    SourcePlace Place(const toml::node& node) const { return {file_, static_cast<int>(node.source().begin.line)}; }
+
+    // Refuses every key of `table` that is not in `known`: a misspelt field would otherwise be
+    // silently ignored.
+    void OnlyFields(const toml::table& table, std::initializer_list<std::string_view> known, const std::string& where) const {
+        for (auto&& [key, node] : table) {
+            if (std::find(known.begin(), known.end(), key.str()) != known.end()) continue;
+            std::string list;
+            for (std::string_view name : known) list += fmt::format("{}'{}'", list.empty() ? "" : ", ", name);
+            Fail(key.source(), std::string(key.str()), fmt::format("unknown field {}; expected one of {}", where, list));
+        }
+    }
+
+    const toml::node& Required(const toml::table& table, std::string_view field, const std::string& what) const {
+        const toml::node* node = table.get(field);
+        if (node == nullptr) Fail(table.source(), std::string(field), fmt::format("missing; expected {}", what));
+        return *node;
+    }
+
+    double Number(const toml::node& node, const std::string& field, const std::string& what) const {
+        double value = 0;
+        if (auto integer = node.as_integer()) {
+            value = static_cast<double>(integer->get());
+        } else if (auto floating = node.as_floating_point()) {
+            value = floating->get();
+        } else if (auto boolean = node.as_boolean()) {
+            value = boolean->get() ? 1 : 0;
+        } else {
+            Fail(node.source(), field, fmt::format("expected {}", what));
+        }
+        if (!std::isfinite(value)) Fail(node.source(), field, fmt::format("expected {}, not {}", what, value));
+        return value;
+    }
+
+    double Time(const toml::node& node, const std::string& field, double duration) const {
+        if (!node.is_integer() && !node.is_floating_point()) Fail(node.source(), field, "expected a number of seconds");
+        const double seconds = Number(node, field, "a number of seconds");
+        if (seconds < 0) Fail(node.source(), field, fmt::format("{} s is before the start: times count from 0 s", seconds));
+        if (seconds > duration) {
+            Fail(node.source(), field, fmt::format("{} s is after the end of the scenario (duration {} s)", seconds, duration));
+        }
+        return seconds;
+    }
+
+    int32_t Pixel(const toml::node& node, const std::string& field) const {
+        auto integer = node.as_integer();
+        if (!integer) Fail(node.source(), field, "expected a whole number of pixels");
+        const int64_t value = integer->get();
+        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+            Fail(node.source(), field, fmt::format("{} pixels is out of range", value));
+        }
+        return static_cast<int32_t>(value);
+    }
+
+    std::string Text(const toml::node& node, const std::string& field, const std::string& what) const {
+        auto text = node.as_string();
+        if (!text) Fail(node.source(), field, fmt::format("expected {}", what));
+        return text->get();
+    }
+
+    // A variable id: a TOML integer (0x2ee or 750) or a text holding one ("0x2ee", "750").
+    uint32_t VariableId(std::string_view text, const toml::source_region& where, const std::string& field) const {
+        const auto value = ParseId(text);
+        if (!value)
+            Fail(where, field, fmt::format("\"{}\" is not a variable id; expected hex (0x2ee) or decimal (750)", text));
+        return CheckedId(*value, where, field);
+    }
+
+    uint32_t VariableId(const toml::node& node, const std::string& field) const {
+        if (auto integer = node.as_integer()) {
+            if (integer->get() < 0) Fail(node.source(), field, "a variable id is not negative");
+            return CheckedId(static_cast<uint64_t>(integer->get()), node.source(), field);
+        }
+        if (auto text = node.as_string()) return VariableId(text->get(), node.source(), field);
+        Fail(node.source(), field, "expected a variable id (0x2ee or 750)");
+    }
+
+    const std::string& File() const { return file_; }
+
+private:
+    uint32_t CheckedId(uint64_t value, const toml::source_region& where, const std::string& field) const {
+        if (value == 0) Fail(where, field, "0 names no variable");
+        if (value > 0xFFFFFFFFu) Fail(where, field, fmt::format("{:#x} is wider than a 32-bit variable id", value));
+        return static_cast<uint32_t>(value);
+    }
+
+    std::string file_;
+};
+
+Target ReadTarget(const Reader& reader, const toml::table& entry, const std::string& kind) {
+    const toml::node* variable = entry.get("variable");
+    const toml::node* expression = entry.get("expression");
+    if ((variable == nullptr) == (expression == nullptr)) {
+        reader.Fail(entry.source(), "",
+                    fmt::format("a [[{}]] entry names either a 'variable' (an id) or an 'expression' (its text)", kind));
+    }
+    Target target;
+    if (variable != nullptr) {
+        target.variable = reader.VariableId(*variable, "variable");
+    } else {
+        target.is_expression = true;
+        target.expression = reader.Text(*expression, "expression", "the expression's text, such as \"(P:TIME OF DAY, number)\"");
+        if (target.expression.empty()) reader.Fail(expression->source(), "expression", "the text is empty");
+    }
+    return target;
+}
+
+// Visits each entry of an array of tables ([[set]] and its kin).
+template <typename Visit>
+void ForEachEntry(const Reader& reader, const toml::table& document, std::string_view kind, Visit visit) {
+    const toml::node* node = document.get(kind);
+    if (node == nullptr) return;
+    const std::string name(kind);
+    const toml::array* entries = node->as_array();
+    if (entries == nullptr) reader.Fail(node->source(), name, fmt::format("expected [[{}]] entries", name));
+    for (const toml::node& item : *entries) {
+        const toml::table* entry = item.as_table();
+        if (entry == nullptr) reader.Fail(item.source(), name, fmt::format("expected [[{}]] entries", name));
+        visit(*entry);
+    }
+}
+
+WatchTarget ReadWatch(const Reader& reader, const toml::node& item) {
+    WatchTarget target;
+    target.place = reader.Place(item);
+    if (item.is_integer()) {
+        target.variable = reader.VariableId(item, "watch");
+        target.label = fmt::format("{:#x}", target.variable);
+        return target;
+    }
+    if (auto text = item.as_string()) {
+        if (std::string problem = WatchFromText(text->get(), target); !problem.empty())
+            reader.Fail(item.source(), "watch", problem);
+        return target;
+    }
+    const toml::table* entry = item.as_table();
+    if (entry == nullptr) {
+        reader.Fail(item.source(), "watch",
+                    "expected a variable id (0x4a), an expression (\"(A:...)\"), a panel word (\"radio_altitude\") or "
+                    "{ variable = 0x41, name = \"...\", scale = ... }");
+    }
+    reader.OnlyFields(*entry, {"variable", "expression", "word", "name", "scale"}, "in a watch entry");
+    const int given =
+        (entry->get("variable") != nullptr) + (entry->get("expression") != nullptr) + (entry->get("word") != nullptr);
+    if (given != 1) reader.Fail(item.source(), "watch", "a watch entry names one 'variable', 'expression' or 'word'");
+    if (const toml::node* variable = entry->get("variable")) {
+        target.variable = reader.VariableId(*variable, "variable");
+        target.label = fmt::format("{:#x}", target.variable);
+    } else if (const toml::node* expression = entry->get("expression")) {
+        target.kind = WatchTarget::Kind::kExpression;
+        target.text =
+            reader.Text(*expression, "expression", "the expression's text, such as \"(A:AUTOPILOT MAX BANK,degrees)\"");
+        if (target.text.empty()) reader.Fail(expression->source(), "expression", "the text is empty");
+        target.label = target.text;
+    } else {
+        const toml::node& word = *entry->get("word");
+        const std::string name = reader.Text(word, "word", "a shared panel word such as \"radio_altitude\"");
+        if (std::string problem = WatchFromText(name, target);
+            !problem.empty() || target.kind != WatchTarget::Kind::kPanelWord) {
+            reader.Fail(word.source(), "word",
+                        problem.empty() ? fmt::format("\"{}\" is no shared panel word", name) : problem);
+        }
+    }
+    if (const toml::node* name = entry->get("name")) {
+        target.label = reader.Text(*name, "name", "the column's name");
+        if (target.label.empty()) reader.Fail(name->source(), "name", "the name is empty");
+    }
+    if (const toml::node* scale = entry->get("scale"))
+        target.scale = reader.Number(*scale, "scale", "a number to multiply by");
+    return target;
+}
+
+int KindRank(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::kSet:
+        case ActionKind::kRamp: return 0;
+        case ActionKind::kFreeze:
+        case ActionKind::kResume: return 1;
+        case ActionKind::kClick: return 2;
+    }
+    return 3;
+}
+
+Scenario Read(const toml::table& document, const Reader& reader) {
+    reader.OnlyFields(document,
+                      {"name", "description", "duration", "windows", "watch", "variables", "expressions", "set", "ramp",
+                       "click", "freeze", "resume"},
+                      "at the top of the scenario");
+    Scenario scenario;
+    scenario.source = reader.File();
+    if (const toml::node* name = document.get("name")) scenario.name = reader.Text(*name, "name", "a text");
+    if (const toml::node* description = document.get("description")) {
+        scenario.description = reader.Text(*description, "description", "a text");
+    }
+
+    const toml::node& duration = reader.Required(document, "duration", "the scenario's length in seconds");
+    if (!duration.is_integer() && !duration.is_floating_point()) {
+        reader.Fail(duration.source(), "duration", "expected a number of seconds");
+    }
+    scenario.duration_s = reader.Number(duration, "duration", "a number of seconds");
+    if (scenario.duration_s <= 0) reader.Fail(duration.source(), "duration", "expected more than 0 seconds");
+    if (scenario.duration_s > kMaximumDuration) {
+        reader.Fail(duration.source(), "duration",
+                    fmt::format("{} s is more than the {} s a run may last", scenario.duration_s, kMaximumDuration));
+    }
+
+    if (const toml::node* windows = document.get("windows")) {
+        const toml::array* list = windows->as_array();
+        if (list == nullptr) reader.Fail(windows->source(), "windows", "expected a list of window titles or classes");
+        std::vector<std::string> names;
+        for (const toml::node& window : *list) {
+            names.push_back(reader.Text(window, "windows", "a window title or class, such as \"FS98MAIN\""));
+        }
+        scenario.windows = names;
+    }
+
+    if (const toml::node* watch = document.get("watch")) {
+        const toml::array* list = watch->as_array();
+        if (list == nullptr)
+            reader.Fail(watch->source(), "watch",
+                        "expected a list of values to watch, such as [0x4a, \"radio_altitude\"]");
+        for (const toml::node& item : *list) {
+            WatchTarget target = ReadWatch(reader, item);
+            for (const WatchTarget& earlier : scenario.watch) {
+                if (earlier.label == target.label) {
+                    reader.Fail(item.source(), "watch",
+                                fmt::format("\"{}\" is already watched (line {}); give one of them a 'name'",
+                                            target.label, earlier.place.line));
+                }
+            }
+            scenario.watch.push_back(std::move(target));
+        }
+    }
+
+    if (const toml::node* variables = document.get("variables")) {
+        const toml::table* table = variables->as_table();
+        if (table == nullptr) reader.Fail(variables->source(), "variables", "expected a [variables] table of id = value");
+        // In the order written, so a repeated id is reported where it is repeated.
+        std::vector<std::pair<const toml::key*, const toml::node*>> entries;
+        for (auto&& [key, value] : *table) entries.emplace_back(&key, &value);
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.first->source().begin.line < b.first->source().begin.line;
+        });
+        std::map<uint32_t, int> lines;
+        for (const auto& [key_pointer, value_pointer] : entries) {
+            const toml::key& key = *key_pointer;
+            const toml::node& value = *value_pointer;
+            const std::string field(key.str());
+            const uint32_t id = reader.VariableId(key.str(), key.source(), field);
+            const auto line = static_cast<int>(key.source().begin.line);
+            if (auto [earlier, fresh] = lines.emplace(id, line); !fresh) {
+                reader.Fail(key.source(), field, fmt::format("variable {:#x} is already given on line {}", id, earlier->second));
+            }
+            scenario.variables[id] = reader.Number(value, field, "a number");
+            scenario.variable_places[id] = {reader.File(), line};
+        }
+    }
+    if (const toml::node* expressions = document.get("expressions")) {
+        const toml::table* table = expressions->as_table();
+        if (table == nullptr) {
+            reader.Fail(expressions->source(), "expressions", "expected an [expressions] table of \"text\" = value");
+        }
+        for (auto&& [key, value] : *table) {
+            scenario.expressions[std::string(key.str())] = reader.Number(value, std::string(key.str()), "a number");
+            scenario.expression_places[std::string(key.str())] = {reader.File(),
+                                                                  static_cast<int>(key.source().begin.line)};
+        }
+    }
+
+    const double end = scenario.duration_s;
+    ForEachEntry(reader, document, "set", [&](const toml::table& entry) {
+        reader.OnlyFields(entry, {"at", "variable", "expression", "value"}, "in a [[set]] entry");
+        Action action;
+        action.kind = ActionKind::kSet;
+        action.place = reader.Place(entry);
+        action.at_s = reader.Time(reader.Required(entry, "at", "a number of seconds"), "at", end);
+        action.target = ReadTarget(reader, entry, "set");
+        action.value = reader.Number(reader.Required(entry, "value", "a number"), "value", "a number");
+        scenario.actions.push_back(action);
+    });
+    ForEachEntry(reader, document, "ramp", [&](const toml::table& entry) {
+        reader.OnlyFields(entry, {"start", "end", "variable", "expression", "from", "to"}, "in a [[ramp]] entry");
+        Action action;
+        action.kind = ActionKind::kRamp;
+        action.place = reader.Place(entry);
+        action.at_s = reader.Time(reader.Required(entry, "start", "a number of seconds"), "start", end);
+        const toml::node& stop = reader.Required(entry, "end", "a number of seconds");
+        action.end_s = reader.Time(stop, "end", end);
+        if (action.end_s <= action.at_s) {
+            reader.Fail(stop.source(), "end", fmt::format("the ramp ends at {} s, not after its start at {} s", action.end_s, action.at_s));
+        }
+        action.target = ReadTarget(reader, entry, "ramp");
+        action.from = reader.Number(reader.Required(entry, "from", "a number"), "from", "a number");
+        action.to = reader.Number(reader.Required(entry, "to", "a number"), "to", "a number");
+        scenario.actions.push_back(action);
+    });
+    for (const auto& [kind, field] : {std::pair{ActionKind::kFreeze, "freeze"}, std::pair{ActionKind::kResume, "resume"}}) {
+        const ActionKind action_kind = kind;
+        const std::string name = field;
+        ForEachEntry(reader, document, field, [&](const toml::table& entry) {
+            reader.OnlyFields(entry, {"at"}, fmt::format("in a [[{}]] entry", name));
+            Action action;
+            action.kind = action_kind;
+            action.place = reader.Place(entry);
+            action.at_s = reader.Time(reader.Required(entry, "at", "a number of seconds"), "at", end);
+            scenario.actions.push_back(action);
+        });
+    }
+    ForEachEntry(reader, document, "click", [&](const toml::table& entry) {
+        reader.OnlyFields(entry, {"at", "gauge", "x", "y"}, "in a [[click]] entry");
+        Action action;
+        action.kind = ActionKind::kClick;
+        action.place = reader.Place(entry);
+        action.at_s = reader.Time(reader.Required(entry, "at", "a number of seconds"), "at", end);
+        action.gauge = reader.Text(reader.Required(entry, "gauge", "a gauge name such as \"AP\""), "gauge",
+                                   "a gauge name such as \"AP\"");
+        action.x = reader.Pixel(reader.Required(entry, "x", "a whole number of pixels"), "x");
+        action.y = reader.Pixel(reader.Required(entry, "y", "a whole number of pixels"), "y");
+        scenario.actions.push_back(action);
+    });
+
+    std::stable_sort(scenario.actions.begin(), scenario.actions.end(), [](const Action& a, const Action& b) {
+        const uint64_t frame_a = FrameAt(a.at_s), frame_b = FrameAt(b.at_s);
+        if (frame_a != frame_b) return frame_a < frame_b;
+        if (KindRank(a.kind) != KindRank(b.kind)) return KindRank(a.kind) < KindRank(b.kind);
+        return a.place.line < b.place.line;
+    });
+    return scenario;
+}
+
+}  // namespace
+
+Scenario ParseScenarioText(std::string_view text, const std::string& display_name) {
+    Reader reader(display_name);
+    toml::table document;
+    try {
+        document = toml::parse(text, display_name);
+    } catch (const toml::parse_error& error) {
+        reader.Fail(error.source(), "", std::string(error.description()));
+    }
+    return Read(document, reader);
+}
+
+WatchTarget ParseWatchText(const std::string& text, const std::string& where) {
+    WatchTarget target;
+    target.place = {where, 0};
+    if (std::string problem = WatchFromText(text, target); !problem.empty())
+        throw HostError(fmt::format("{}: {}", where, problem));
+    return target;
+}
+
+void AddWatch(Scenario& scenario, WatchTarget target, const std::string& where) {
+    for (const WatchTarget& earlier : scenario.watch) {
+        if (earlier.label == target.label) {
+            throw HostError(
+                fmt::format("{}: \"{}\" is already watched ({})", where, target.label, earlier.place.Describe()));
+        }
+    }
+    scenario.watch.push_back(std::move(target));
+}
+
+Scenario ParseScenarioFile(const std::string& path, const std::string& display_name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw HostError(fmt::format(
+            "{}: is a directory, not a scenario file (give a .toml file or a built-in scenario's name)", display_name));
+    }
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw HostError(fmt::format("{}: no such scenario file (and no built-in scenario of that name)", display_name));
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw HostError(fmt::format("{}: cannot open the scenario file", display_name));
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) throw HostError(fmt::format("{}: cannot read the scenario file", display_name));
+    return ParseScenarioText(content.str(), display_name);
+}
+
+}  // namespace torvik_host

@@ -1,0 +1,346 @@
+#include "host/scenario/scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+
+#include "host/support/host_error.h"
+#include "host/simulator/panel_words.h"
+#include "host/report/run_warnings.h"
+#include "host/simulator/sound_slots.h"
+#include "host/support/suggest.h"
+#include "state/panel_state.h"
+
+namespace torvik_host {
+
+namespace {
+// Runs of at least this many identical events share one timeline line.
+constexpr size_t kEventsInOneLine = 3;
+
+void Apply(Simulator& simulator, const Target& target, double value) {
+    if (target.is_expression) {
+        simulator.SetExpression(target.expression, value);
+    } else {
+        simulator.SetVariable(target.variable, value);
+    }
+}
+
+double RampValue(const Action& ramp, double time_s) {
+    if (time_s >= ramp.end_s) return ramp.to;
+    return ramp.from + (ramp.to - ramp.from) * (time_s - ramp.at_s) / (ramp.end_s - ramp.at_s);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::string TargetText(const Target& target) {
+    return target.is_expression ? target.expression : fmt::format("{:#x}", target.variable);
+}
+
+TimelineEntry& EventFields(TimelineEntry& entry, const SentEvent& event) {
+    entry.With("event", static_cast<double>(event.event))
+        .With("origin", std::string(event.origin == EventOrigin::kMouseArea ? "host" : "module"));
+    if (const EventRule* rule = FindEventRule(event.event)) entry.With("rule", std::string(rule->name));
+    return entry;
+}
+
+class Run {
+public:
+    Run(const Scenario& scenario, const RunOptions& options)
+        : scenario_(scenario), options_(options), session_(options.session), observer_(options.plain_output) {}
+
+    RunReport Play() {
+        Simulator& simulator = session_.Sim();
+        const auto gauges = session_.Runner().GaugeNames();
+        for (const Action& action : scenario_.actions) {
+            if (action.kind != ActionKind::kClick) continue;
+            if (std::find(gauges.begin(), gauges.end(), action.gauge) == gauges.end()) {
+                throw HostError(fmt::format("{}: field 'gauge': the module has no gauge \"{}\"{} (its gauges: {})",
+                                            action.place.Describe(), action.gauge,
+                                            DidYouMean(action.gauge, gauges, true), Joined(gauges)));
+            }
+        }
+        if (options_.no_window) {
+            simulator.SetWindows({});
+        } else if (scenario_.windows) {
+            simulator.SetWindows(*scenario_.windows);
+        }
+        for (const auto& [id, value] : scenario_.variables) simulator.SetVariable(id, value);
+        for (const auto& [text, value] : scenario_.expressions) simulator.SetExpression(text, value);
+
+        Timeline& timeline = report_.timeline;
+        std::vector<std::string> columns;
+        for (const WatchTarget& watched : scenario_.watch) columns.push_back(watched.label);
+        timeline.SetWatchColumns(columns);
+        timeline
+            .Add(0, "scenario",
+                 fmt::format("{}{}{} ({}), {} s at {} frames per second",
+                             scenario_.name.empty() ? "scenario" : scenario_.name,
+                             scenario_.description.empty() ? "" : ": ", scenario_.description, scenario_.source,
+                             FormatNumber(scenario_.duration_s), kFramesPerSecond))
+            .With("name", scenario_.name)
+            .With("source", scenario_.source)
+            .With("duration", scenario_.duration_s);
+        TimelineEntry& module = timeline.Add(
+            0, "module", fmt::format("{}: {} gauges ({})", session_.Module().Path(), gauges.size(), Joined(gauges)));
+        module.With("path", session_.Module().Path()).With("gauges", static_cast<double>(gauges.size()));
+        if (!session_.Module().BuildId().empty()) module.With("build_id", session_.Module().BuildId());
+
+        session_.Start();
+        report_.sounds_loaded = session_.Audio().LoadedBuffers().size();
+        if (const PanelState* state = session_.Panel()) report_.sound_slots = DescribeSoundSlots(*state);
+        report_.sound_buffers = DescribeSoundBuffers(session_.Audio());
+        if (!options_.session.sound_device) timeline.Add(0, "sound", "no sound device: the module runs silent");
+        timeline.Add(0, "sound", fmt::format("{} alert sounds loaded", report_.sounds_loaded))
+            .With("loaded", static_cast<double>(report_.sounds_loaded));
+        for (const WindowLookup& lookup : simulator.WindowLookups()) {
+            timeline
+                .Add(0, "window",
+                     fmt::format("the module looked for the window with {} \"{}\": {}",
+                                 lookup.by_class ? "class" : "title", lookup.name,
+                                 lookup.found ? "found" : "there is none"))
+                .With(lookup.by_class ? "class" : "title", lookup.name)
+                .With("found", lookup.found ? 1.0 : 0.0);
+        }
+        if (!simulator.PanelStateRefusal().empty()) timeline.Add(0, "panel", simulator.PanelStateRefusal());
+        if (simulator.PanelStateView() == nullptr && simulator.PanelStateRefusal().empty()) {
+            timeline.Add(0, "panel", "the module shows no panel state: panel words are not followed");
+        }
+        ReportNews(0);
+
+        const uint64_t last_frame = FrameAt(scenario_.duration_s);
+        for (uint64_t frame = 0; frame <= last_frame; ++frame) RunFrame(frame);
+
+        if (!options_.audio_path.empty()) {
+            std::string error;
+            const auto writing =
+                options_.plain_output ? AudioDevice::WavWriting::kByteAtATime : AudioDevice::WavWriting::kBlocks;
+            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error, writing)) {
+                throw HostError(fmt::format("{}: cannot write the run's sound: {}", options_.audio_path, error));
+            }
+            timeline.Add(last_frame, "sound", fmt::format("the run's sound is in {}", options_.audio_path))
+                .With("file", options_.audio_path);
+            if (!report_.samples.empty()) timeline.FillWatched(last_frame, report_.samples.back().values);
+        }
+        // What the module read, and what the simulated aircraft read to answer it: a scenario sets the
+        // aircraft's state (an engine's N2 before its start) as much as the panel's inputs.
+        std::set<uint32_t> read = simulator.LookedUpVariables();
+        read.insert(session_.Runner().SourceVariables().begin(), session_.Runner().SourceVariables().end());
+        report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions(),
+                                                simulator.AircraftVariables(), simulator.AircraftExpressions());
+        report_.events = simulator.Events();
+        report_.toggles = simulator.Toggles();
+        report_.final_views = session_.Runner().Views();
+        report_.final_variables = simulator.Variables();
+        report_.faults = session_.Runner().Faults();
+        return std::move(report_);
+    }
+
+private:
+    void RunFrame(uint64_t frame) {
+        Simulator& simulator = session_.Sim();
+        Timeline& timeline = report_.timeline;
+        session_.BeginFrame();
+        const double now = simulator.TimeSeconds();
+
+        // Scenario actions due now: values first, then the simulation's state, then the crew's clicks.
+        while (next_action_ < scenario_.actions.size() && FrameAt(scenario_.actions[next_action_].at_s) <= frame) {
+            const Action& action = scenario_.actions[next_action_++];
+            switch (action.kind) {
+                case ActionKind::kSet:
+                    Apply(simulator, action.target, action.value);
+                    timeline
+                        .Add(frame, "scenario",
+                             fmt::format("{} = {}", action.target.Describe(), FormatNumber(action.value)))
+                        .With("action", std::string("set"))
+                        .With("target", TargetText(action.target))
+                        .With("value", action.value);
+                    break;
+                case ActionKind::kRamp:
+                    ramps_.push_back(&action);
+                    timeline
+                        .Add(
+                            frame, "scenario",
+                            fmt::format("{} ramps from {} to {} until {} s", action.target.Describe(),
+                                        FormatNumber(action.from), FormatNumber(action.to), FormatNumber(action.end_s)))
+                        .With("action", std::string("ramp"))
+                        .With("target", TargetText(action.target))
+                        .With("from", action.from)
+                        .With("to", action.to)
+                        .With("until", action.end_s);
+                    break;
+                case ActionKind::kFreeze:
+                    simulator.SetFrozen(true);
+                    timeline.Add(frame, "scenario", "the simulation freezes (zulu time stands still)")
+                        .With("action", std::string("freeze"));
+                    break;
+                case ActionKind::kResume:
+                    simulator.SetFrozen(false);
+                    timeline.Add(frame, "scenario", "the simulation resumes").With("action", std::string("resume"));
+                    break;
+                case ActionKind::kClick:
+                    Click(frame, action);
+                    break;
+            }
+        }
+        for (const Action* ramp : ramps_) Apply(simulator, ramp->target, RampValue(*ramp, now));
+        std::erase_if(ramps_, [&](const Action* ramp) { return now >= ramp->end_s; });
+
+        const std::vector<AppliedEffect> effects = session_.RunFrame();
+        // A run of events on the same target (the flare trim ramp) reads as one change.
+        for (size_t first = 0; first < effects.size();) {
+            size_t last = first;
+            while (last + 1 < effects.size() && effects[last + 1].rule != nullptr && effects[last + 1].rule == effects[first].rule) ++last;
+            AppliedEffect run = effects[first];
+            run.after = effects[last].after;
+            bool changed = false;
+            for (size_t i = first; i <= last; ++i) changed |= effects[i].before != effects[i].after;
+            if (run.rule != nullptr && changed) {
+                const size_t count = last - first + 1;
+                timeline
+                    .Add(frame, "sim",
+                         count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count))
+                    .With("target", run.target)
+                    .With("from", run.before)
+                    .With("to", run.after)
+                    .With("rule", std::string(run.rule->name))
+                    .With("events", static_cast<double>(count));
+            }
+            first = last + 1;
+        }
+        ReportNews(frame);
+        observer_.Observe(frame, simulator, session_.Runner(), timeline);
+        if (!scenario_.watch.empty()) {
+            WatchSample sample{frame, FrameTime(frame), {}};
+            for (const WatchTarget& watched : scenario_.watch) sample.values.push_back(WatchedValue(watched));
+            timeline.FillWatched(frame, sample.values);
+            report_.samples.push_back(std::move(sample));
+        }
+        if (options_.after_frame) options_.after_frame(session_);
+    }
+
+    // What the crew would read off the simulator at the end of the frame; a value nothing gives is NaN.
+    double WatchedValue(const WatchTarget& watched) const {
+        const Simulator& simulator = session_.Sim();
+        double value = std::numeric_limits<double>::quiet_NaN();
+        switch (watched.kind) {
+            case WatchTarget::Kind::kVariable: value = simulator.Variable(watched.variable); break;
+            case WatchTarget::Kind::kExpression:
+                if (simulator.HasExpression(watched.text)) value = simulator.Expression(watched.text);
+                break;
+            case WatchTarget::Kind::kPanelWord:
+                if (const PanelState* state = simulator.PanelStateView())
+                    value = FindPanelWord(watched.text)->read(*state);
+                break;
+        }
+        return value * watched.scale;
+    }
+
+    void Click(uint64_t frame, const Action& action) {
+        // The handler's name is read before the click: a handler could change the area list.
+        std::string handler;
+        if (const int index = session_.Runner().AreaAt(action.gauge, action.x, action.y); index != 0) {
+            const MouseArea* area = session_.Runner().ChildAreas(action.gauge)[static_cast<size_t>(index - 1)];
+            if (area->handler != nullptr)
+                handler = session_.Module().FunctionName(reinterpret_cast<const void*>(area->handler));
+        }
+        const ClickResult result = session_.Click(action.gauge, action.x, action.y);
+        const std::string where = fmt::format("{} ({}, {})", action.gauge, action.x, action.y);
+        const std::string area = DescribeArea(action.gauge, result.area);
+        std::string what, outcome;
+        if (result.area == 0) {
+            what = fmt::format("outside every mouse area of {}: nothing happens", action.gauge);
+            outcome = "outside";
+        } else if (result.had_handler) {
+            // The handler's name stays out of the text: it comes from the file's symbols, which a module
+            // built for another system may not carry, and the text must read the same for every build.
+            what = fmt::format("{}: its handler returned {}", area, result.handler_result);
+            outcome = "handler";
+        } else if (result.event != 0) {
+            what = fmt::format("{}: the host sends its event {:#x}", area, result.event);
+            outcome = "event";
+        } else {
+            what = fmt::format("{} names neither a handler nor an event: nothing happens", area);
+            outcome = "nothing";
+        }
+        TimelineEntry& entry = report_.timeline.Add(frame, "click", fmt::format("{}: {}", where, what));
+        entry.gauge = action.gauge;
+        if (result.area != 0) entry.AboutArea(action.gauge, result.area);
+        entry.With("x", static_cast<double>(action.x)).With("y", static_cast<double>(action.y)).With("result", outcome);
+        if (result.had_handler)
+            entry.With("handler", handler).With("returned", static_cast<double>(result.handler_result));
+        if (result.event != 0) entry.With("event", static_cast<double>(result.event));
+        ReportNews(frame);
+    }
+
+    // Events, window toggles, sounds, unknown expressions and faults since the last report.
+    void ReportNews(uint64_t frame) {
+        Simulator& simulator = session_.Sim();
+        Timeline& timeline = report_.timeline;
+        const auto& events = simulator.Events();
+        // The same event sent many times in a row (the flare trim ramp) shows as one line with every value.
+        while (reported_events_ < events.size()) {
+            size_t last = reported_events_;
+            while (last + 1 < events.size() && events[last + 1].event == events[reported_events_].event &&
+                   events[last + 1].origin == events[reported_events_].origin) {
+                ++last;
+            }
+            if (last - reported_events_ + 1 < kEventsInOneLine) {
+                const SentEvent& event = events[reported_events_];
+                EventFields(timeline.Add(frame, "event", DescribeEvent(event)), event)
+                    .With("value", static_cast<double>(static_cast<int32_t>(event.value)));
+                ++reported_events_;
+                continue;
+            }
+            std::vector<SentEvent> run(events.begin() + static_cast<std::ptrdiff_t>(reported_events_),
+                                       events.begin() + static_cast<std::ptrdiff_t>(last + 1));
+            std::vector<double> values;
+            for (const SentEvent& event : run) values.push_back(static_cast<double>(static_cast<int32_t>(event.value)));
+            EventFields(timeline.Add(frame, "event", DescribeEventRun(run)), run.front())
+                .With("values", values)
+                .With("count", static_cast<double>(run.size()));
+            reported_events_ = last + 1;
+        }
+        const auto& toggles = simulator.Toggles();
+        for (; reported_toggles_ < toggles.size(); ++reported_toggles_) {
+            timeline.Add(frame, "window", fmt::format("panel window {} toggled", toggles[reported_toggles_].window))
+                .With("window", static_cast<double>(toggles[reported_toggles_].window));
+        }
+        for (const SoundPlay& play : session_.Audio().TakeNewPlays()) {
+            TimelineEntry& entry = timeline.Add(frame, "sound", DescribeSound(play, simulator.PanelStateView()))
+                                       .With("file", play.file)
+                                       .With("volume", static_cast<double>(play.volume))
+                                       .With("looping", play.looping ? 1.0 : 0.0);
+            if (const PanelState* panel = simulator.PanelStateView()) entry.With("radio_altitude", panel->radio_altitude);
+        }
+        for (const std::string& text : simulator.TakeNewUnknownExpressions()) {
+            timeline
+                .Add(frame, "expr",
+                     fmt::format("\"{}\" is not known to this simulator: the module's number is left alone", text))
+                .With("expression", text);
+        }
+        for (const std::string& fault : session_.Runner().TakeNewFaults()) timeline.Add(frame, "FAULT", fault);
+    }
+
+    const Scenario& scenario_;
+    const RunOptions& options_;
+    Session session_;
+    RunReport report_;
+    PanelObserver observer_;
+    size_t next_action_ = 0;
+    std::vector<const Action*> ramps_;
+    size_t reported_events_ = 0;
+    size_t reported_toggles_ = 0;
+};
+}  // namespace
+
+RunReport RunScenario(const Scenario& scenario, const RunOptions& options) {
+    Run run(scenario, options);
+    return run.Play();
+}
+
+}  // namespace torvik_host
