@@ -24,8 +24,6 @@ namespace {
 constexpr int kExitBadInput = 1;
 constexpr int kExitModuleFault = 3;
 
-const std::vector<std::string> kCommands = {"run", "list", "gauges", "elements", "areas"};
-
 struct RunArguments {
     std::string scenario;
     std::string module_path = TORVIK_DEFAULT_MODULE_PATH;
@@ -152,7 +150,19 @@ int Run(const RunArguments& arguments) {
 }
 
 int List() {
-    for (const BuiltinScenario& builtin : BuiltinScenarios()) std::printf("%-10s %s\n", builtin.name, builtin.summary);
+    for (const BuiltinScenario& builtin : BuiltinScenarios())
+        std::printf("%-10s %s\n", builtin.name, BuiltinDescription(builtin).c_str());
+    return 0;
+}
+
+// A built-in scenario's file as it is written, for a person to copy and change.
+int Show(const std::string& name) {
+    const BuiltinScenario* builtin = FindBuiltinScenario(name);
+    if (builtin == nullptr) {
+        throw HostError(fmt::format("\"{}\" is not a built-in scenario{} (torvik-host list names them)", name,
+                                    DidYouMean(name, BuiltinNames(), true)));
+    }
+    std::fputs(builtin->text, stdout);
     return 0;
 }
 
@@ -179,24 +189,27 @@ int Version(const std::string& module_path) {
     return 0;
 }
 
-// The command word the user typed: the first argument that is no option (nor an option's value).
-std::optional<std::string> CommandWord(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--module") {
-            ++i;
-            continue;
-        }
-        if (!argument.empty() && argument[0] == '-') continue;
-        return argument;
-    }
-    return std::nullopt;
+std::vector<std::string> CommandNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    return names;
 }
 
-std::string CommandList() {
+std::string CommandList(const CLI::App& app) {
     std::string list;
-    for (const std::string& command : kCommands) list += (list.empty() ? "" : ", ") + command;
+    for (const std::string& command : CommandNames(app)) list += (list.empty() ? "" : ", ") + command;
     return list;
+}
+
+// The word CLI11 could not place when no command was found: the command the user meant to type (an option
+// and its value are CLI11's to recognise, so a word after --module PATH is never taken for one).
+std::optional<std::string> UnknownCommandWord(const CLI::App& app) {
+    if (!app.get_subcommands().empty()) return std::nullopt;
+    for (const std::string& argument : app.remaining()) {
+        if (!argument.empty() && argument[0] != '-') return argument;
+    }
+    return std::nullopt;
 }
 
 // CLI11's message for a command line it cannot read, and the nearest option for an unknown one.
@@ -229,7 +242,8 @@ int RunCommandLine(int argc, char** argv) {
         "torvik-host: the reference host of the Torvik panel. It loads libtorvik.so as the flight simulator "
         "does, plays the simulator (variables, calculator expressions, events, clock, sound device, mouse), "
         "runs a scenario frame by frame at 18 frames per simulated second and prints a timeline of what the "
-        "panel drew, sent and played. `gauges`, `elements` and `areas` map the module's gauges from its records."};
+        "panel drew, sent and played. `show` prints a built-in scenario's file; `gauges`, `elements` and `areas` map the module's gauges from "
+        "its records."};
     app.require_subcommand(0, 1);
     // The same command line on every system: on Windows "/work/x.toml" is a file, not an option.
     app.allow_windows_style_options(false);
@@ -279,6 +293,10 @@ int RunCommandLine(int argc, char** argv) {
                   "the sound buffers it filled (format, length, a checksum of the samples)");
 
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
+    std::string show_name;
+    CLI::App* show = app.add_subcommand(
+        "show", "Print a built-in scenario's TOML file, to copy and change (torvik-host show approach > my.toml)");
+    show->add_option("scenario", show_name, "The built-in scenario's name (see `list`)")->required();
 
     TableArguments tables;
     CLI::App* gauges = app.add_subcommand(
@@ -299,14 +317,6 @@ int RunCommandLine(int argc, char** argv) {
     for (CLI::App* table : {elements, areas})
         table->add_option("gauge", tables.gauge, "The gauge's name, such as AP")->required();
 
-    const std::optional<std::string> word = CommandWord(argc, argv);
-    if (word && std::find(kCommands.begin(), kCommands.end(), *word) == kCommands.end()) {
-        std::fprintf(stderr,
-                     "torvik-host: \"%s\" is not a command%s (the commands: %s; torvik-host --help lists them)\n",
-                     word->c_str(), DidYouMean(*word, kCommands).c_str(), CommandList().c_str());
-        return kExitBadInput;
-    }
-
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForAllHelp& help) {
@@ -314,12 +324,16 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        CLI::App* command = nullptr;
-        for (CLI::App* candidate : {run, list, gauges, elements, areas}) {
-            if (word && candidate->get_name() == *word) command = candidate;
+        if (const std::optional<std::string> word = UnknownCommandWord(app)) {
+            std::fprintf(stderr,
+                         "torvik-host: \"%s\" is not a command%s (the commands: %s; torvik-host --help lists them)\n",
+                         word->c_str(), DidYouMean(*word, CommandNames(app)).c_str(), CommandList(app).c_str());
+            return kExitBadInput;
         }
+        // The command CLI11 was reading when it stopped, for the message's prefix and the options it suggests.
+        CLI::App* command = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
         std::fprintf(stderr, "torvik-host%s%s: %s\n", command != nullptr ? " " : "",
-                     command != nullptr ? word->c_str() : "",
+                     command != nullptr ? command->get_name().c_str() : "",
                      UsageMessage(error, command != nullptr ? command : &app).c_str());
         return error.get_exit_code();
     }
@@ -335,13 +349,14 @@ int RunCommandLine(int argc, char** argv) {
         if (version) return Version(version_module);
         if (run->parsed()) return Run(arguments);
         if (list->parsed()) return List();
+        if (show->parsed()) return Show(show_name);
         for (CLI::App* table : {gauges, elements, areas}) {
             if (!table->parsed()) continue;
             CheckModulePath(AbsolutePath(tables.module_path), tables.module_path);
             return Table(table->get_name(), tables);
         }
         std::fprintf(stderr, "torvik-host: give a command: %s (torvik-host --help describes them)\n",
-                     CommandList().c_str());
+                     CommandList(app).c_str());
         return kExitBadInput;
     } catch (const HostError& error) {
         std::fprintf(stderr, "torvik-host: %s\n", error.what());

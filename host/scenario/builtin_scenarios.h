@@ -1,4 +1,5 @@
-// The scenarios the host carries with it, written in the same TOML a person writes.
+// The scenarios the host carries with it: the TOML files of host/scenario/builtin/, embedded at build
+// time as they are written, so that `torvik-host show NAME` gives a person a file to copy and change.
 #pragma once
 
 #include <span>
@@ -9,11 +10,11 @@
 namespace torvik_host {
 
 struct BuiltinScenario {
-    const char* name;
-    const char* summary;
-    const char* text;  // TOML
+    const char* name;  // the file's name without .toml
+    const char* text;  // the file's TOML, byte for byte
 };
 
+// In the order `torvik-host list` shows them.
 std::span<const BuiltinScenario> BuiltinScenarios();
 // Null when there is no built-in of that name.
 const BuiltinScenario* FindBuiltinScenario(const std::string& name);
@@ -21,5 +22,7 @@ const BuiltinScenario* FindBuiltinScenario(const std::string& name);
 inline constexpr const char* kDefaultScenario = "night";
 
 Scenario LoadBuiltinScenario(const BuiltinScenario& builtin);
+// The `description` its file gives.
+std::string BuiltinDescription(const BuiltinScenario& builtin);
 
 }  // namespace torvik_host

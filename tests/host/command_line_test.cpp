@@ -131,6 +131,34 @@ TEST_F(CommandLine, HelpDocumentsEveryCommandAndOption) {
     EXPECT_NE(Run("frobnicate").status, 0);
 }
 
+// The command is the word CLI11 finds: an option's value before it is never taken for the command.
+TEST_F(CommandLine, TheCommandIsTheWordAfterTheOptionsAndTheirValues) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string err;
+    };
+    const std::string module = TORVIK_DEFAULT_MODULE_PATH;
+    const Case cases[] = {
+        {"--module '" + module + "' gauges", 0, ""},
+        {"--module '" + module + "' rnu approach", 1,
+         "torvik-host: \"rnu\" is not a command; did you mean \"run\"? (the commands: run, list, show,"},
+        {"lsit", 1, "torvik-host: \"lsit\" is not a command; did you mean \"list\"?"},
+        {"list approach", 109, "torvik-host list: The following argument was not expected: approach"},
+        {"run --elemnts", 109, "torvik-host run: The following argument was not expected: --elemnts (did you mean --elements?)"},
+        {"areas", 106, "torvik-host areas: gauge is required"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(outcome.err, "") << c.arguments;
+        } else {
+            EXPECT_THAT(outcome.err, HasSubstr(c.err)) << c.arguments;
+        }
+    }
+}
+
 TEST_F(CommandLine, WithoutTheSimulatorWindowOrASoundDevice) {
     const Outcome no_window = Run("run --no-window");
     EXPECT_EQ(no_window.status, 0);
