@@ -39,6 +39,22 @@ std::span<const WordValueNames> WordValueCatalogue();
 // Empty when the word has no names or the value is not one of them.
 std::string_view ValueNameOf(std::string_view word, double value);
 
+// The upper EICAS's messages: the red warnings, the amber cautions and the white memos.
+enum class EicasMessageClass { kWarning, kCaution, kMemo };
+struct EicasMessage {
+    std::string_view text;  // as the crew reads it, without the blanks that pad it to its line
+    EicasMessageClass message_class;
+};
+// The EICAS elements that show them, by their names in the catalogue.
+struct EicasMessageLine {
+    std::string_view element;
+    EicasMessageClass message_class;
+};
+std::span<const EicasMessage> EicasMessages();
+std::span<const EicasMessageLine> EicasMessageLines();
+// Null when the EICAS shows no message of that text.
+const EicasMessage* FindEicasMessage(std::string_view text);
+
 // Each group's names, defined in its own file.
 std::span<const GaugeNames> AutopilotNames();
 std::span<const GaugeNames> EicasNames();

@@ -23,6 +23,7 @@ namespace torvik_host {
 namespace {
 constexpr int kExitBadInput = 1;
 constexpr int kExitModuleFault = 3;
+constexpr int kExitExpectationFailed = 4;
 
 struct RunArguments {
     std::string scenario;
@@ -126,6 +127,18 @@ int Run(const RunArguments& arguments) {
         for (const std::string& line : report.sound_buffers) slots += "  " + line + "\n";
         std::fputs(slots.c_str(), stdout);
     }
+    // Last, where a person looks first: what failed, and the count.
+    if (!report.expectation_summary.empty()) {
+        std::string account;
+        if (report.expectations_failed != 0) {
+            account += fmt::format("\nExpectations that failed:\n");
+            for (const ExpectationOutcome& outcome : report.expectations) {
+                if (outcome.decided && !outcome.met) account += "  " + outcome.Describe() + "\n";
+            }
+        }
+        account += "\n" + report.expectation_summary + "\n";
+        std::fputs(account.c_str(), stdout);
+    }
     std::fflush(stdout);
     if (!arguments.json_path.empty()) {
         WriteTextFile(AbsolutePath(arguments.json_path), TimelineJsonLines(report.timeline),
@@ -140,6 +153,10 @@ int Run(const RunArguments& arguments) {
     if (!report.faults.empty()) {
         for (const std::string& fault : report.faults) std::fprintf(stderr, "torvik-host: the module misbehaved: %s\n", fault.c_str());
         return kExitModuleFault;
+    }
+    if (report.expectations_failed != 0) {
+        std::fprintf(stderr, "torvik-host: %s\n", report.expectation_summary.c_str());
+        return kExitExpectationFailed;
     }
     if (arguments.strict && !report.warnings.empty()) {
         std::fprintf(stderr, "torvik-host: --strict: the run fails on %zu warning%s\n", report.warnings.size(),

@@ -41,6 +41,54 @@ struct WatchTarget {
     SourcePlace place;
 };
 
+// What a scenario expects of the run: at a moment or over an interval, a value equal to a number or
+// within a range, an element shown, hidden, showing a picture or a text, a sound played or not, an
+// event sent or not, an EICAS message on or off. The runner checks each row (expectation_check.h).
+struct Expectation {
+    enum class Kind { kValue, kElement, kSound, kEvent, kMessage };
+    Kind kind = Kind::kValue;
+
+    // When: at one moment (the end of the frame at `start_s`), or over the frames from `start_s` to
+    // `end_s`, both included: a state throughout, or with `sometime` in at least one frame; a sound or an
+    // event at least once in them, or never.
+    bool interval = false;
+    double start_s = 0;
+    double end_s = 0;
+    bool sometime = false;
+
+    // A value: a variable, an expression or a panel word, equal to `equals` (within `tolerance`) or
+    // within `minimum` to `maximum` (either may be left open).
+    WatchTarget value;
+    std::optional<double> equals;
+    double tolerance = 0;
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+
+    // An element, by its name in the catalogue: shown or hidden, showing a picture or a text.
+    std::string gauge;
+    int element = 0;  // 1-based, tree order
+    std::string element_name;
+    bool shown = true;
+    std::optional<int> picture;
+    std::optional<std::string> text;  // compared without the blanks at its ends
+
+    // A sound by its file's name ("TK_CAT.wav", the folder and the case aside), played or not.
+    std::string sound;
+    // An event by its id, with or without a value, sent or not (by the module or for a click).
+    uint32_t event = 0;
+    std::optional<int32_t> event_value;
+    // An EICAS message as the crew reads it ("AIRSPEED LOW"), on one of its lines or on none.
+    std::string message;
+    // Played, sent, on: the occurrence or the message is expected (true) or ruled out (false).
+    bool happens = true;
+
+    SourcePlace place;
+
+    // What the row asks, as messages name it: "radio_altitude within 0 to 50 at 95 s".
+    std::string Describe() const;
+};
+
+
 enum class ActionKind { kSet, kRamp, kFreeze, kResume, kClick };
 
 struct Action {
@@ -72,6 +120,9 @@ struct Scenario {
     // In the order they run: by time; at the same time sets and ramps, then freeze and resume, then
     // clicks; otherwise in the order written.
     std::vector<Action> actions;
+    std::vector<Expectation> expectations;
+    // No warning or caution message may show but those the expectations expect on.
+    bool no_unexpected_alerts = false;
 };
 
 // The first frame at or after `time_s`.

@@ -12,6 +12,7 @@
 #include <toml++/toml.h>
 
 #include "host/support/host_error.h"
+#include "host/catalogue/catalogue.h"
 #include "host/simulator/panel_words.h"
 #include "host/support/suggest.h"
 
@@ -252,6 +253,231 @@ WatchTarget ReadWatch(const Reader& reader, const toml::node& item) {
     return target;
 }
 
+// The one thing an [[expect]] row is about, by the field that names it.
+constexpr std::string_view kExpectSubjects[] = {"variable", "expression", "word", "element", "sound", "event", "message"};
+
+// The element a name in the catalogue stands for; `gauge` (may be empty) narrows the search.
+void FindElement(const Reader& reader, const toml::node& where, const std::string& name, const std::string& gauge,
+                 Expectation& row) {
+    std::vector<std::string> gauges_with_it, every_name;
+    for (const GaugeNames& names : GaugeCatalogue()) {
+        if (!gauge.empty() && names.gauge != gauge) continue;
+        for (size_t i = 0; i < names.elements.size(); ++i) {
+            every_name.emplace_back(names.elements[i]);
+            if (names.elements[i] != name) continue;
+            gauges_with_it.emplace_back(names.gauge);
+            row.gauge = std::string(names.gauge);
+            row.element = static_cast<int>(i + 1);
+        }
+    }
+    if (!gauge.empty() && FindGaugeNames(gauge) == nullptr) {
+        std::vector<std::string> gauges;
+        for (const GaugeNames& names : GaugeCatalogue()) gauges.emplace_back(names.gauge);
+        reader.Fail(where.source(), "gauge",
+                    fmt::format("the catalogue names no element of a gauge \"{}\"{}", gauge, DidYouMean(gauge, gauges, true)));
+    }
+    if (gauges_with_it.empty()) {
+        reader.Fail(where.source(), "element",
+                    fmt::format("the catalogue has no element \"{}\"{}{} (`torvik-host elements GAUGE` lists them)", name,
+                                gauge.empty() ? "" : " on " + gauge, DidYouMean(name, every_name)));
+    }
+    if (gauges_with_it.size() > 1) {
+        std::string list;
+        for (const std::string& found : gauges_with_it) list += (list.empty() ? "" : ", ") + found;
+        reader.Fail(where.source(), "element",
+                    fmt::format("\"{}\" names an element of several gauges ({}): say which with 'gauge'", name, list));
+    }
+    row.element_name = name;
+}
+
+Expectation ReadExpectation(const Reader& reader, const toml::table& entry, double duration) {
+    Expectation row;
+    row.place = reader.Place(entry);
+    std::string subject;
+    for (std::string_view field : kExpectSubjects) {
+        if (entry.get(field) == nullptr) continue;
+        if (!subject.empty()) {
+            reader.Fail(entry.source(), "",
+                        fmt::format("an [[expect]] row is about one thing; this one names both '{}' and '{}'", subject, field));
+        }
+        subject = std::string(field);
+    }
+    if (subject.empty()) {
+        reader.Fail(entry.source(), "",
+                    "an [[expect]] row names what it is about: a 'variable', 'expression', 'word', 'element', 'sound', "
+                    "'event' or 'message'");
+    }
+    const bool is_value = subject == "variable" || subject == "expression" || subject == "word";
+    const std::string where = fmt::format("in an [[expect]] row about {} {}",
+                                          subject == "element" || subject == "expression" || subject == "event" ? "an" : "a", subject);
+    if (is_value) {
+        reader.OnlyFields(entry, {"at", "start", "end", "sometime", "variable", "expression", "word", "value", "tolerance", "min", "max"}, where);
+    } else if (subject == "element") {
+        reader.OnlyFields(entry, {"at", "start", "end", "sometime", "element", "gauge", "shown", "picture", "text"}, where);
+    } else if (subject == "sound") {
+        reader.OnlyFields(entry, {"at", "start", "end", "sound", "played"}, where);
+    } else if (subject == "event") {
+        reader.OnlyFields(entry, {"at", "start", "end", "event", "value", "sent"}, where);
+    } else {
+        reader.OnlyFields(entry, {"at", "start", "end", "sometime", "message", "on"}, where);
+    }
+
+    // When.
+    const toml::node* at = entry.get("at");
+    const toml::node* start = entry.get("start");
+    const toml::node* end = entry.get("end");
+    if (at != nullptr && (start != nullptr || end != nullptr)) {
+        reader.Fail(at->source(), "at", "give either 'at' (a moment) or 'start' and 'end' (an interval), not both");
+    }
+    if (at != nullptr) {
+        row.start_s = row.end_s = reader.Time(*at, "at", duration);
+    } else {
+        if (start == nullptr || end == nullptr) {
+            reader.Fail(entry.source(), start == nullptr ? "start" : "end",
+                        "missing; an [[expect]] row gives 'at' (a moment) or 'start' and 'end' (an interval)");
+        }
+        row.interval = true;
+        row.start_s = reader.Time(*start, "start", duration);
+        row.end_s = reader.Time(*end, "end", duration);
+        if (row.end_s <= row.start_s) {
+            reader.Fail(end->source(), "end",
+                        fmt::format("the interval ends at {} s, not after its start at {} s", row.end_s, row.start_s));
+        }
+    }
+    if (const toml::node* sometime = entry.get("sometime")) {
+        if (!sometime->is_boolean()) reader.Fail(sometime->source(), "sometime", "expected true or false");
+        row.sometime = sometime->as_boolean()->get();
+        // ("sometime" is refused for sounds and events by their fields: an occurrence over an interval
+        // already means at least once.)
+        if (row.sometime && !row.interval) {
+            reader.Fail(sometime->source(), "sometime", "'sometime' needs an interval ('start' and 'end'), not 'at'");
+        }
+    }
+
+    auto flag = [&](std::string_view field) {
+        const toml::node* node = entry.get(field);
+        if (node == nullptr) return true;
+        if (!node->is_boolean()) reader.Fail(node->source(), std::string(field), "expected true or false");
+        return node->as_boolean()->get();
+    };
+
+    if (is_value) {
+        row.kind = Expectation::Kind::kValue;
+        const toml::node& named = *entry.get(subject);
+        if (subject == "variable") {
+            row.value.kind = WatchTarget::Kind::kVariable;
+            row.value.variable = reader.VariableId(named, "variable");
+            row.value.label = fmt::format("{:#x}", row.value.variable);
+        } else {
+            const std::string text = reader.Text(named, subject, subject == "word" ? "a shared panel word such as \"radio_altitude\""
+                                                                                  : "the expression's text, such as \"(A:AUTOPILOT MAX BANK,degrees)\"");
+            if (text.empty()) reader.Fail(named.source(), subject, "the text is empty");
+            if (subject == "word") {
+                if (std::string problem = WatchFromText(text, row.value);
+                    !problem.empty() || row.value.kind != WatchTarget::Kind::kPanelWord) {
+                    reader.Fail(named.source(), "word", problem.empty() ? fmt::format("\"{}\" is no shared panel word", text) : problem);
+                }
+            } else {
+                row.value.kind = WatchTarget::Kind::kExpression;
+                row.value.text = text;
+                row.value.label = text;
+            }
+        }
+        row.value.place = row.place;
+        const toml::node* value = entry.get("value");
+        const toml::node* minimum = entry.get("min");
+        const toml::node* maximum = entry.get("max");
+        if (value != nullptr && (minimum != nullptr || maximum != nullptr)) {
+            reader.Fail(value->source(), "value", "give either 'value' (equal to) or 'min' and 'max' (a range), not both");
+        }
+        if (value == nullptr && minimum == nullptr && maximum == nullptr) {
+            reader.Fail(entry.source(), "value", "missing; the row expects a 'value', or a range with 'min' and 'max'");
+        }
+        if (value != nullptr) row.equals = reader.Number(*value, "value", "a number");
+        if (minimum != nullptr) row.minimum = reader.Number(*minimum, "min", "a number");
+        if (maximum != nullptr) row.maximum = reader.Number(*maximum, "max", "a number");
+        if (const toml::node* tolerance = entry.get("tolerance")) {
+            if (value == nullptr) reader.Fail(tolerance->source(), "tolerance", "a tolerance goes with a 'value'");
+            row.tolerance = reader.Number(*tolerance, "tolerance", "a number");
+            if (row.tolerance < 0) reader.Fail(tolerance->source(), "tolerance", "a tolerance is not negative");
+        }
+        if (row.minimum && row.maximum && *row.minimum > *row.maximum) {
+            reader.Fail(maximum->source(), "max", fmt::format("the range's 'max' {} is below its 'min' {}", *row.maximum, *row.minimum));
+        }
+    } else if (subject == "element") {
+        row.kind = Expectation::Kind::kElement;
+        const toml::node& element = *entry.get("element");
+        const std::string name = reader.Text(element, "element", "an element's name in the catalogue, such as \"AP LNAV light\"");
+        std::string gauge;
+        if (const toml::node* gauge_node = entry.get("gauge")) gauge = reader.Text(*gauge_node, "gauge", "a gauge name such as \"AP\"");
+        FindElement(reader, entry.get("gauge") != nullptr ? *entry.get("gauge") : element, name, gauge, row);
+        const toml::node* shown = entry.get("shown");
+        const toml::node* picture = entry.get("picture");
+        const toml::node* text = entry.get("text");
+        if (shown == nullptr && picture == nullptr && text == nullptr) {
+            reader.Fail(entry.source(), "shown",
+                        "missing; say what the element shows: 'shown' (true or false), a 'picture' or a 'text'");
+        }
+        if (picture != nullptr && text != nullptr) {
+            reader.Fail(text->source(), "text", "an element shows a 'picture' or a 'text', not both");
+        }
+        row.shown = flag("shown");
+        if (!row.shown && (picture != nullptr || text != nullptr)) {
+            reader.Fail(shown->source(), "shown", "a hidden element shows no picture and no text");
+        }
+        if (picture != nullptr) {
+            const auto number = picture->as_integer();
+            if (!number) reader.Fail(picture->source(), "picture", "expected a picture's number, counting from 0");
+            if (number->get() < 0 || number->get() > std::numeric_limits<int32_t>::max()) {
+                reader.Fail(picture->source(), "picture", fmt::format("{} is no picture: they count from 0", number->get()));
+            }
+            row.picture = static_cast<int>(number->get());
+        }
+        if (text != nullptr) row.text = reader.Text(*text, "text", "the text the element shows");
+    } else if (subject == "sound") {
+        row.kind = Expectation::Kind::kSound;
+        const toml::node& sound = *entry.get("sound");
+        row.sound = reader.Text(sound, "sound", "a sound file's name, such as \"TK_CAT.wav\"");
+        if (row.sound.empty()) reader.Fail(sound.source(), "sound", "the name is empty");
+        row.happens = flag("played");
+    } else if (subject == "event") {
+        row.kind = Expectation::Kind::kEvent;
+        const toml::node& event = *entry.get("event");
+        std::optional<uint64_t> id;
+        if (auto integer = event.as_integer(); integer && integer->get() >= 0) id = static_cast<uint64_t>(integer->get());
+        if (auto text = event.as_string()) id = ParseId(text->get());
+        if (!id) reader.Fail(event.source(), "event", "expected an event id (0x1002c or 65580)");
+        if (*id == 0) reader.Fail(event.source(), "event", "0 names no event");
+        if (*id > 0xFFFFFFFFu) reader.Fail(event.source(), "event", fmt::format("{:#x} is wider than a 32-bit event id", *id));
+        row.event = static_cast<uint32_t>(*id);
+        if (const toml::node* value = entry.get("value")) {
+            const double number = reader.Number(*value, "value", "the event's value, a whole number");
+            if (number != std::trunc(number) || number < std::numeric_limits<int32_t>::min() ||
+                number > std::numeric_limits<uint32_t>::max()) {
+                reader.Fail(value->source(), "value", fmt::format("{} is no 32-bit event value", number));
+            }
+            // Values travel as 32-bit patterns and are read as signed numbers.
+            row.event_value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(number)));
+        }
+        row.happens = flag("sent");
+    } else {
+        row.kind = Expectation::Kind::kMessage;
+        const toml::node& message = *entry.get("message");
+        row.message = reader.Text(message, "message", "an EICAS message such as \"AIRSPEED LOW\"");
+        if (FindEicasMessage(row.message) == nullptr) {
+            std::vector<std::string> texts;
+            for (const EicasMessage& known : EicasMessages()) texts.emplace_back(known.text);
+            std::string list;
+            for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + text;
+            reader.Fail(message.source(), "message",
+                        fmt::format("the EICAS shows no message \"{}\"{} (its messages: {})", row.message,
+                                    DidYouMean(row.message, texts), list));
+        }
+        row.happens = flag("on");
+    }
+    return row;
+}
+
 int KindRank(ActionKind kind) {
     switch (kind) {
         case ActionKind::kSet:
@@ -266,7 +492,7 @@ int KindRank(ActionKind kind) {
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
                       {"name", "description", "duration", "windows", "watch", "variables", "expressions", "set", "ramp",
-                       "click", "freeze", "resume"},
+                       "click", "freeze", "resume", "expect", "no_unexpected_alerts"},
                       "at the top of the scenario");
     Scenario scenario;
     scenario.source = reader.File();
@@ -400,6 +626,14 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         action.y = reader.Pixel(reader.Required(entry, "y", "a whole number of pixels"), "y");
         scenario.actions.push_back(action);
     });
+
+    ForEachEntry(reader, document, "expect", [&](const toml::table& entry) {
+        scenario.expectations.push_back(ReadExpectation(reader, entry, end));
+    });
+    if (const toml::node* alerts = document.get("no_unexpected_alerts")) {
+        if (!alerts->is_boolean()) reader.Fail(alerts->source(), "no_unexpected_alerts", "expected true or false");
+        scenario.no_unexpected_alerts = alerts->as_boolean()->get();
+    }
 
     std::stable_sort(scenario.actions.begin(), scenario.actions.end(), [](const Action& a, const Action& b) {
         const uint64_t frame_a = FrameAt(a.at_s), frame_b = FrameAt(b.at_s);

@@ -51,7 +51,8 @@ TimelineEntry& EventFields(TimelineEntry& entry, const SentEvent& event) {
 class Run {
 public:
     Run(const Scenario& scenario, const RunOptions& options)
-        : scenario_(scenario), options_(options), session_(options.session), observer_(options.plain_output) {}
+        : scenario_(scenario), options_(options), session_(options.session), observer_(options.plain_output),
+          check_(scenario) {}
 
     RunReport Play() {
         Simulator& simulator = session_.Sim();
@@ -137,6 +138,11 @@ public:
         report_.final_views = session_.Runner().Views();
         report_.final_variables = simulator.Variables();
         report_.faults = session_.Runner().Faults();
+        if (!check_.Empty()) {
+            report_.expectations = check_.Outcomes();
+            report_.expectations_failed = check_.Failed();
+            report_.expectation_summary = check_.Summary();
+        }
         return std::move(report_);
     }
 
@@ -220,7 +226,28 @@ private:
             timeline.FillWatched(frame, sample.values);
             report_.samples.push_back(std::move(sample));
         }
+        if (!check_.Empty()) CheckExpectations(frame);
+        frame_sounds_.clear();
         if (options_.after_frame) options_.after_frame(session_);
+    }
+
+    // The expectations due in this frame; a failure goes into the timeline where it happened.
+    void CheckExpectations(uint64_t frame) {
+        const auto& events = session_.Sim().Events();
+        FrameFacts facts;
+        facts.frame = frame;
+        facts.value = [this](const WatchTarget& target) { return WatchedValue(target); };
+        facts.element = [this](const std::string& gauge, int index) { return session_.Runner().Element(gauge, index); };
+        facts.sounds = frame_sounds_;
+        facts.events = std::span<const SentEvent>(events).subspan(checked_events_);
+        checked_events_ = events.size();
+        for (size_t index : check_.Check(facts)) {
+            const ExpectationOutcome& outcome = check_.Outcomes()[index];
+            report_.timeline.Add(frame, "expect", "FAILED " + outcome.Describe())
+                .With("row", outcome.place.Describe())
+                .With("expected", outcome.expected)
+                .With("saw", outcome.saw);
+        }
     }
 
     // What the crew would read off the simulator at the end of the frame; a value nothing gives is NaN.
@@ -311,6 +338,7 @@ private:
                 .With("window", static_cast<double>(toggles[reported_toggles_].window));
         }
         for (const SoundPlay& play : session_.Audio().TakeNewPlays()) {
+            if (!check_.Empty()) frame_sounds_.push_back(play);
             TimelineEntry& entry = timeline.Add(frame, "sound", DescribeSound(play, simulator.PanelStateView()))
                                        .With("file", play.file)
                                        .With("volume", static_cast<double>(play.volume))
@@ -335,6 +363,9 @@ private:
     std::vector<const Action*> ramps_;
     size_t reported_events_ = 0;
     size_t reported_toggles_ = 0;
+    ExpectationCheck check_;
+    std::vector<SoundPlay> frame_sounds_;  // requested since the last frame's checks
+    size_t checked_events_ = 0;
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/scenario/expectation_check.h"
 #include "host/scenario/scenario.h"
 #include "host/simulator/session.h"
 #include "host/report/timeline.h"
@@ -43,6 +44,10 @@ struct RunReport {
     std::vector<WindowToggle> toggles;
     std::vector<GaugeFrameView> final_views;
     std::map<uint32_t, double> final_variables;
+    // The scenario's expectations, each decided (empty when it expects nothing), and their summary.
+    std::vector<ExpectationOutcome> expectations;
+    size_t expectations_failed = 0;
+    std::string expectation_summary;  // "12 expectations met, 1 failed"
 };
 
 // Throws HostError for a scenario that names what the module lacks (a gauge) and when the module

@@ -239,6 +239,147 @@ TEST(ScenarioParser, WatchMistakesAreNamedWithTheNearestWord) {
     }
 }
 
+TEST(ScenarioParser, ExpectationsInEveryForm) {
+    const Scenario scenario = ParseScenarioText(R"toml(
+duration = 20
+no_unexpected_alerts = true
+[[expect]]
+at = 3
+word = "radio_altitude"
+min = 0
+max = 50
+[[expect]]
+start = 2
+end = 5
+sometime = true
+variable = 0x44
+value = 1
+tolerance = 0.5
+[[expect]]
+at = 4
+element = "MC WARNING light"
+picture = 0
+[[expect]]
+at = 4
+element = "EICAS warning line"
+text = "OVERSPEED"
+[[expect]]
+start = 1
+end = 9
+sound = "TK_CAT.wav"
+played = false
+[[expect]]
+at = 2
+event = 0x1002c
+value = -1
+[[expect]]
+at = 2
+message = "ENG SHUTDOWN L"
+on = false
+)toml",
+                                                "ok.toml");
+    ASSERT_EQ(scenario.expectations.size(), 7u);
+    EXPECT_TRUE(scenario.no_unexpected_alerts);
+    const auto& rows = scenario.expectations;
+    EXPECT_EQ(rows[0].kind, Expectation::Kind::kValue);
+    EXPECT_EQ(rows[0].value.kind, WatchTarget::Kind::kPanelWord);
+    EXPECT_FALSE(rows[0].interval);
+    EXPECT_EQ(rows[0].start_s, 3);
+    EXPECT_EQ(*rows[0].minimum, 0);
+    EXPECT_EQ(*rows[0].maximum, 50);
+    EXPECT_EQ(rows[0].place.line, 4);
+    EXPECT_TRUE(rows[1].interval && rows[1].sometime);
+    EXPECT_EQ(rows[1].value.variable, 0x44u);
+    EXPECT_EQ(*rows[1].equals, 1);
+    EXPECT_EQ(rows[1].tolerance, 0.5);
+    EXPECT_EQ(rows[2].gauge, "MC");
+    EXPECT_EQ(rows[2].element, 5);
+    EXPECT_EQ(*rows[2].picture, 0);
+    EXPECT_EQ(rows[3].gauge, "EICAS");
+    EXPECT_EQ(rows[3].element, 11);
+    EXPECT_EQ(*rows[3].text, "OVERSPEED");
+    EXPECT_EQ(rows[4].kind, Expectation::Kind::kSound);
+    EXPECT_FALSE(rows[4].happens);
+    EXPECT_EQ(rows[5].event, 0x1002cu);
+    EXPECT_EQ(*rows[5].event_value, -1);
+    EXPECT_TRUE(rows[5].happens);
+    EXPECT_EQ(rows[6].message, "ENG SHUTDOWN L");
+    EXPECT_FALSE(rows[6].happens);
+    EXPECT_EQ(rows[0].Describe(), "radio_altitude within 0 to 50 at 3 s");
+    EXPECT_EQ(rows[1].Describe(), "0x44 = 1 ± 0.5 at some time from 2 s to 5 s");
+    EXPECT_EQ(rows[3].Describe(), "EICAS \"EICAS warning line\" showing \"OVERSPEED\" at 4 s");
+    EXPECT_EQ(rows[4].Describe(), "TK_CAT.wav not played from 1 s to 9 s");
+    EXPECT_EQ(rows[6].Describe(), "EICAS message \"ENG SHUTDOWN L\" off at 2 s");
+}
+
+// A row written after a common head.
+struct BadRow {
+    const char* what;
+    std::string text;
+    const char* message;
+};
+
+TEST(ScenarioParser, ExpectationMistakesAreNamed) {
+    const std::string head = "duration = 10\n[[expect]]\n";
+    const BadRow cases[] = {
+        {"about nothing", head + "at = 1\nvalue = 1\n", "bad.toml:2: an [[expect]] row names what it is about"},
+        {"about two things", head + "at = 1\nword = \"ap_tick\"\nsound = \"x.wav\"\n",
+         "bad.toml:2: an [[expect]] row is about one thing; this one names both 'word' and 'sound'"},
+        {"no time", head + "word = \"ap_tick\"\nvalue = 1\n", "field 'start': missing; an [[expect]] row gives 'at'"},
+        {"a moment and an interval", head + "at = 1\nstart = 1\nend = 2\nword = \"ap_tick\"\nvalue = 1\n",
+         "bad.toml:3: field 'at': give either 'at' (a moment) or 'start' and 'end'"},
+        {"an interval backwards", head + "start = 5\nend = 5\nword = \"ap_tick\"\nvalue = 1\n",
+         "bad.toml:4: field 'end': the interval ends at 5 s, not after its start at 5 s"},
+        {"after the end", head + "at = 11\nword = \"ap_tick\"\nvalue = 1\n", "bad.toml:3: field 'at': 11 s is after the end"},
+        {"sometime at a moment", head + "at = 1\nsometime = true\nword = \"ap_tick\"\nvalue = 1\n",
+         "bad.toml:4: field 'sometime': 'sometime' needs an interval"},
+        {"sometime for a sound", head + "start = 1\nend = 2\nsometime = true\nsound = \"TK_CAT.wav\"\n",
+         "field 'sometime': unknown field in an [[expect]] row about a sound"},
+        {"no value", head + "at = 1\nword = \"ap_tick\"\n", "bad.toml:2: field 'value': missing; the row expects a 'value'"},
+        {"a value and a range", head + "at = 1\nword = \"ap_tick\"\nvalue = 1\nmax = 2\n",
+         "bad.toml:5: field 'value': give either 'value' (equal to) or 'min' and 'max'"},
+        {"a range upside down", head + "at = 1\nword = \"ap_tick\"\nmin = 3\nmax = 2\n",
+         "bad.toml:6: field 'max': the range's 'max' 2 is below its 'min' 3"},
+        {"a tolerance without a value", head + "at = 1\nword = \"ap_tick\"\nmin = 1\ntolerance = 2\n",
+         "field 'tolerance': a tolerance goes with a 'value'"},
+        {"a mistyped word", head + "at = 1\nword = \"radio_altitud\"\nvalue = 1\n", "did you mean \"radio_altitude\"?"},
+        {"a misspelt field", head + "at = 1\nword = \"ap_tick\"\nvalu = 1\n",
+         "bad.toml:5: field 'valu': unknown field in an [[expect]] row about a word"},
+        {"an unknown element", head + "at = 1\nelement = \"AP LNAV ligth\"\nshown = true\n",
+         "bad.toml:4: field 'element': the catalogue has no element \"AP LNAV ligth\"; did you mean \"AP LNAV light\"?"},
+        {"an element of another gauge", head + "at = 1\nelement = \"AP LNAV light\"\ngauge = \"MC\"\nshown = true\n",
+         "field 'element': the catalogue has no element \"AP LNAV light\" on MC"},
+        {"a gauge with no names", head + "at = 1\nelement = \"AP LNAV light\"\ngauge = \"HUD\"\nshown = true\n",
+         "field 'gauge': the catalogue names no element of a gauge \"HUD\""},
+        {"an element and nothing it shows", head + "at = 1\nelement = \"AP LNAV light\"\n",
+         "field 'shown': missing; say what the element shows"},
+        {"hidden with a picture", head + "at = 1\nelement = \"AP LNAV light\"\nshown = false\npicture = 1\n",
+         "field 'shown': a hidden element shows no picture and no text"},
+        {"a picture and a text", head + "at = 1\nelement = \"AP LNAV light\"\npicture = 1\ntext = \"x\"\n",
+         "field 'text': an element shows a 'picture' or a 'text', not both"},
+        {"a negative picture", head + "at = 1\nelement = \"AP LNAV light\"\npicture = -1\n",
+         "field 'picture': -1 is no picture"},
+        {"shown not a flag", head + "at = 1\nelement = \"AP LNAV light\"\nshown = 1\n", "field 'shown': expected true or false"},
+        {"an unknown message", head + "at = 1\nmessage = \"AIRSPEED LO\"\n",
+         "field 'message': the EICAS shows no message \"AIRSPEED LO\"; did you mean \"AIRSPEED LOW\"?"},
+        {"a padded message", head + "at = 1\nmessage = \"OVERSPEED     \"\n", "the EICAS shows no message \"OVERSPEED     \""},
+        {"an empty sound", head + "at = 1\nsound = \"\"\n", "field 'sound': the name is empty"},
+        {"an event value not whole", head + "at = 1\nevent = 0x1002c\nvalue = 1.5\n", "field 'value': 1.5 is no 32-bit event value"},
+        {"an event value too wide", head + "at = 1\nevent = 0x1002c\nvalue = 5000000000\n", "is no 32-bit event value"},
+        {"an event that is none", head + "at = 1\nevent = 0\n", "field 'event': 0 names no event"},
+        {"the alerts rule not a flag", "duration = 10\nno_unexpected_alerts = 1\n",
+         "bad.toml:2: field 'no_unexpected_alerts': expected true or false"},
+    };
+    for (const BadRow& c : cases) {
+        try {
+            ParseScenarioText(c.text, "bad.toml");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+    }
+}
+
 TEST(ScenarioParser, ADirectoryIsNoScenarioFile) {
     try {
         ParseScenarioFile("/tmp", "/tmp");

@@ -13,6 +13,7 @@
 #                Simulator 2000": the device binds to it and every sound loads
 #   missing-file a sound file missing: its slot is empty, the others load
 #   corrupt-file a sound file cut short: its slot holds a silent sound, the others load
+#   expectations a scenario whose expectations partly fail: the same account and exit status 4
 # The environment names the programs: WINE_RUN (scripts/wine-run), WINE_DIR (its prefix folder),
 # WINDOWS_HOST, WINDOWS_MODULE, LINUX_HOST, LINUX_MODULE, RESOURCES, WINDOWS_TEXT_PROBE and
 # LINUX_TEXT_PROBE, and OUT, a folder for the outputs (left there to look at).
@@ -223,6 +224,17 @@ case "${check}" in
     run_wine "${OUT}/corrupt-file.wine" night --resources "${copy}" --sound-slots
     compare "a sound file cut short" "${OUT}/corrupt-file.linux" "${OUT}/corrupt-file.wine"
     expect_slots "${OUT}/corrupt-file.wine" "${loaded}" "snd_cat=a silent sound: its file did not load"
+    ;;
+  expectations)
+    file="$(dirname "$0")/expectations.toml"
+    run_linux "${OUT}/expectations.linux" "${file}" --resources "${RESOURCES}"
+    run_wine "${OUT}/expectations.wine" "${file}" --resources "${RESOURCES}"
+    compare "a scenario's expectations" "${OUT}/expectations.linux" "${OUT}/expectations.wine"
+    if [ "$(cat "${OUT}/expectations.wine.status")" != 4 ]; then
+      echo "FAIL: the Windows host exited with $(cat "${OUT}/expectations.wine.status"), not 4, for failed expectations"
+      exit 1
+    fi
+    expect_line "${OUT}/expectations.wine" '^2 expectations met, 3 failed$'
     ;;
   *)
     echo "wine_checks.sh: unknown check ${check}" >&2
