@@ -18,7 +18,6 @@ struct Elf32 {
     using Sym = Elf32_Sym;
     using Rel = Elf32_Rel;
     using Rela = Elf32_Rela;
-    static constexpr unsigned char kClass = ELFCLASS32;
     static unsigned char SymbolType(unsigned char info) { return ELF32_ST_TYPE(info); }
     static uint64_t RelocationSymbol(uint64_t info) { return ELF32_R_SYM(info); }
 };
@@ -31,7 +30,6 @@ struct Elf64 {
     using Sym = Elf64_Sym;
     using Rel = Elf64_Rel;
     using Rela = Elf64_Rela;
-    static constexpr unsigned char kClass = ELFCLASS64;
     static unsigned char SymbolType(unsigned char info) { return ELF64_ST_TYPE(info); }
     static uint64_t RelocationSymbol(uint64_t info) { return ELF64_R_SYM(info); }
 };
