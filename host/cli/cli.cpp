@@ -88,6 +88,18 @@ Scenario LoadScenario(const std::string& name) {
     return ParseScenarioFile(path, name);
 }
 
+// A resources folder without the module's own folder in it: the module finds none of its sounds.
+std::vector<std::string> ResourcesWarnings(const SessionOptions& session) {
+    std::error_code error;
+    if (!session.sound_device || !std::filesystem::is_directory(session.resources_dir, error) ||
+        std::filesystem::is_directory(std::filesystem::path(session.resources_dir) / "gauges" / "TORVIK", error)) {
+        return {};
+    }
+    return {fmt::format("--resources {}: there is no gauges/TORVIK/ in it, where the module finds its sounds: "
+                        "every alert will be silent",
+                        session.resources_dir)};
+}
+
 int Run(const RunArguments& arguments) {
     if (arguments.no_sound && !arguments.audio_path.empty()) {
         throw HostError(
@@ -109,12 +121,21 @@ int Run(const RunArguments& arguments) {
     options.session.sound_device = !arguments.no_sound;
     options.no_window = arguments.no_window;
     options.audio_path = AbsolutePath(arguments.audio_path);
+    // Every file the run is to write is checked now: a run of minutes is not lost to a mistyped folder.
+    for (const auto& [option, path] : {std::pair{"--json", &arguments.json_path}, std::pair{"--csv", &arguments.csv_path},
+                                       std::pair{"--audio", &arguments.audio_path}}) {
+        if (!path->empty()) CheckOutputFile(AbsolutePath(*path), option);
+    }
+    // Warnings found before the run go out at once; with --strict they fail it as the others do.
+    std::vector<std::string> warnings = ResourcesWarnings(options.session);
     std::vector<std::string> picture_notes;
     SnapshotRequest snapshots = arguments.snapshots;
     snapshots.png_path = AbsolutePath(snapshots.png_path);
     snapshots.bitmap_dir = AbsolutePath(snapshots.bitmap_dir);
-    TakeSnapshots(snapshots, scenario, options, picture_notes);
-    const RunReport report = RunScenario(scenario, options);
+    TakeSnapshots(snapshots, scenario, options, picture_notes, warnings);
+    for (const std::string& warning : warnings) std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
+    const size_t early_warnings = warnings.size();
+    RunReport report = RunScenario(scenario, options);
     std::fputs(report.timeline.Render().c_str(), stdout);
     for (const std::string& note : picture_notes) std::printf("%s\n", note.c_str());
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
@@ -148,8 +169,12 @@ int Run(const RunArguments& arguments) {
         WriteTextFile(AbsolutePath(arguments.csv_path), WatchCsv(report.timeline, report.samples),
                       "the watched values as CSV");
     }
+    // The pictures' problems met during the run, then what the scenario set that nothing read.
+    for (size_t i = early_warnings; i < warnings.size(); ++i)
+        std::fprintf(stderr, "torvik-host: warning: %s\n", warnings[i].c_str());
     for (const std::string& warning : report.warnings)
         std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
+    warnings.insert(warnings.end(), report.warnings.begin(), report.warnings.end());
     if (!report.faults.empty()) {
         for (const std::string& fault : report.faults) std::fprintf(stderr, "torvik-host: the module misbehaved: %s\n", fault.c_str());
         return kExitModuleFault;
@@ -158,9 +183,9 @@ int Run(const RunArguments& arguments) {
         std::fprintf(stderr, "torvik-host: %s\n", report.expectation_summary.c_str());
         return kExitExpectationFailed;
     }
-    if (arguments.strict && !report.warnings.empty()) {
-        std::fprintf(stderr, "torvik-host: --strict: the run fails on %zu warning%s\n", report.warnings.size(),
-                     report.warnings.size() == 1 ? "" : "s");
+    if (arguments.strict && !warnings.empty()) {
+        std::fprintf(stderr, "torvik-host: --strict: the run fails on %zu warning%s\n", warnings.size(),
+                     warnings.size() == 1 ? "" : "s");
         return kExitBadInput;
     }
     return 0;
@@ -288,9 +313,11 @@ int RunCommandLine(int argc, char** argv) {
                     "Write the whole timeline as JSON lines (schema in docs/scenarios.md) to this file");
     run->add_option("--csv", arguments.csv_path,
                     "Write every watched value for every frame (time, frame, one column each) to this CSV file");
+    // An option that may be repeated takes one value each time, so that the scenario after it is no value.
     run->add_option("--watch", arguments.watch,
                     "Watch one more value beside the timeline: a variable (0x4a), a panel word (radio_altitude) or an "
-                    "expression (\"(A:...)\"); may be repeated");
+                    "expression (\"(A:...)\"); may be repeated")
+        ->allow_extra_args(false);
     run->add_flag("--strict", arguments.strict,
                   "Fail (exit status 1) when the scenario sets a variable the module never looked up or an expression "
                   "it never evaluated");
@@ -298,7 +325,8 @@ int RunCommandLine(int argc, char** argv) {
     run->add_flag("--no-window", arguments.no_window, "Run with no simulator window (the module finds no \"FS98MAIN\")");
     run->add_flag("--elements", arguments.elements, "After the timeline, list what every element drew in the last frame");
     run->add_option("--snapshot", arguments.snapshots.times_s,
-                    "Draw the panel after the frame at T seconds of simulated time (may be given several times)");
+                    "Draw the panel after the frame at T seconds of simulated time (may be given several times)")
+        ->allow_extra_args(false);
     run->add_option("--png", arguments.snapshots.png_path,
                     "The PNG file the snapshot is written to; with several, the time goes before the extension (panel-12.5s.png)");
     run->add_option("--gauge", arguments.snapshots.gauge, "Draw only this gauge (by its name, such as AP); default: every gauge, laid out");

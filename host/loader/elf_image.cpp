@@ -218,7 +218,7 @@ private:
     std::string CheckDynamicTable() const {
         uint64_t tag_value[DT_NUM] = {};
         bool present[DT_NUM] = {};
-        uint64_t gnu_hash = 0, version_symbols = 0, version_needs = 0, version_definitions = 0;
+        uint64_t gnu_hash = 0, version_symbols = 0, version_needs = 0, version_definitions = 0, flags_1 = 0;
         std::vector<std::pair<int64_t, uint64_t>> names;  // tags whose value is an offset in the string table
         bool ended = false;
         for (uint64_t at = dynamic_.p_offset; at + sizeof(Dyn) <= dynamic_.p_offset + dynamic_.p_filesz;
@@ -240,8 +240,11 @@ private:
             if (tag == DT_VERSYM) version_symbols = value;
             if (tag == DT_VERNEED) version_needs = value;
             if (tag == DT_VERDEF) version_definitions = value;
+            if (tag == DT_FLAGS_1) flags_1 = value;
         }
         if (!ended) return "damaged: the dynamic table has no end";
+        // A position-independent program is of the shared objects' type too; its flag tells it apart.
+        if ((flags_1 & DF_1_PIE) != 0) return "an executable program (position-independent), not a shared object";
         if (!present[DT_STRTAB] || !present[DT_SYMTAB])
             return "damaged: the dynamic table names no symbol or string table";
         struct Address {

@@ -60,14 +60,15 @@ std::string TemporaryDirectory() {
 // process whatever happens to it; where the system has none, in a temporary file removed as soon as the
 // loader has mapped it. `copy_fd` stays open while the module is loaded, so that two modules loaded at
 // once never share a name the loader would take for the same object.
-void* MapPrivateCopy(const std::string& path, const std::vector<unsigned char>& bytes, int& copy_fd) {
+void* MapPrivateCopy(const std::string& path, const std::vector<unsigned char>& bytes, int& copy_fd,
+                     std::string& copy_name) {
     copy_fd = memfd_create("torvik-module", MFD_CLOEXEC);
     if (copy_fd >= 0) {
         if (!WriteAll(copy_fd, bytes)) {
             throw HostError(fmt::format("{}: cannot copy the module into memory: {}", path, std::strerror(errno)));
         }
-        const std::string name = fmt::format("/proc/self/fd/{}", copy_fd);
-        return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        copy_name = fmt::format("/proc/self/fd/{}", copy_fd);
+        return dlopen(copy_name.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     std::string pattern = TemporaryDirectory() + "/torvik-module-XXXXXX.so";
     copy_fd = mkstemps(pattern.data(), 3);
@@ -75,6 +76,7 @@ void* MapPrivateCopy(const std::string& path, const std::vector<unsigned char>& 
         throw HostError(fmt::format("{}: cannot create a private copy of the module in {}: {}", path,
                                     TemporaryDirectory(), std::strerror(errno)));
     }
+    copy_name = pattern;
     const bool written = WriteAll(copy_fd, bytes);
     const int error = errno;
     void* handle = written ? dlopen(pattern.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
@@ -127,10 +129,17 @@ LoadedModule::LoadedModule(const std::string& path) : path_(path) {
     }
     build_id_ = torvik_host::BuildId(file_);
     try {
-        handle_ = MapPrivateCopy(path, file_, copy_fd_);
+        std::string copy_name;
+        handle_ = MapPrivateCopy(path, file_, copy_fd_, copy_name);
         if (handle_ == nullptr) {
-            const char* reason = dlerror();
-            throw HostError(fmt::format("{}: not a loadable module: {}", path, reason != nullptr ? reason : "unknown error"));
+            const char* message = dlerror();
+            std::string reason = message != nullptr ? message : "unknown error";
+            // The loader names the private copy it was given: the user knows the file by its own name.
+            for (size_t at = reason.find(copy_name); !copy_name.empty() && at != std::string::npos;
+                 at = reason.find(copy_name, at + path.size())) {
+                reason.replace(at, copy_name.size(), path);
+            }
+            throw HostError(fmt::format("{}: not a loadable module: {}", path, reason));
         }
         linkage_ = static_cast<LinkageRecord*>(dlsym(handle_, "Linkage"));
         import_table_ = static_cast<ImportTableRecord*>(dlsym(handle_, "ImportTable"));

@@ -213,9 +213,12 @@ std::string ElementsTable(const LoadedModule& module, const std::string& gauge, 
 std::string AreasTable(const LoadedModule& module, const std::string& gauge, TableFormat format) {
     const std::vector<AreaRow> rows = GaugeAreas(module, gauge);
     Json list = Json::array();
+    if (rows.empty() && format == TableFormat::kText)
+        return fmt::format("{}: no mouse areas: a click on the gauge reaches nothing\n", gauge);
     std::string text = fmt::format(
-        "{}: {} mouse areas, boxes in pixels of the gauge's background; a click at the point given reaches the area\n",
-        gauge, rows.size());
+        "{}: {} mouse area{}, boxes in pixels of the gauge's background; a click at the point given reaches the "
+        "area\n",
+        gauge, rows.size(), rows.size() == 1 ? "" : "s");
     text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", "#", "x", "y", "width",
                         "height", "cursor", "flags", "click at", "a click", "name");
     for (const AreaRow& row : rows) {

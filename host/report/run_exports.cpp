@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,21 @@ std::string WatchCsv(const Timeline& timeline, const std::vector<WatchSample>& s
         out += '\n';
     }
     return out;
+}
+
+void CheckOutputFile(const std::string& path, const std::string& option) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw HostError(fmt::format("{} {}: is a folder; give the file to write", option, path));
+    const bool existed = std::filesystem::exists(path, error);
+    // Opened to append, so that a file already there keeps what it holds until the run replaces it.
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        throw HostError(fmt::format("{} {}: cannot be written: {} (checked before the run)", option, path,
+                                    std::strerror(errno)));
+    }
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path, error);
 }
 
 void WriteTextFile(const std::string& path, const std::string& text, const std::string& what) {

@@ -13,6 +13,10 @@ std::string TimelineJsonLines(const Timeline& timeline);
 // "time_s,frame,<one column per watched value>", then one row per frame.
 std::string WatchCsv(const Timeline& timeline, const std::vector<WatchSample>& samples);
 
+// Before a run: HostError naming the option and the file when `path` could not be written at the end
+// of it (no such folder, a folder there, no permission). A file that is not there yet is not left behind.
+void CheckOutputFile(const std::string& path, const std::string& option);
+
 // Writes `text` to `path`; HostError naming the file and `what` it is when it cannot.
 void WriteTextFile(const std::string& path, const std::string& text, const std::string& what);
 

@@ -1,11 +1,14 @@
 #include "host/report/snapshots.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <memory>
 
 #include "host/support/host_error.h"
 #include "host/report/panel_picture.h"
+#include "host/report/run_exports.h"
 #include "host/simulator/session.h"
 #include "host/report/timeline.h"
 
@@ -21,8 +24,52 @@ std::string SnapshotPath(const std::string& png_path, double time_s, size_t snap
     return fmt::format("{}-{}s{}", stem, FormatNumber(time_s), extension);
 }
 
+namespace {
+struct BitmapCount {
+    size_t listed = 0;
+    std::vector<std::string> missing;  // numbers the catalogue lists that have no file
+};
+
+BitmapCount CountBitmaps(const std::string& folder) {
+    // The build draws them into build/<preset>/resources/bitmaps, with the catalogue beside them.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw HostError(fmt::format("--bitmaps {}: {}", folder,
+                                    std::filesystem::exists(folder, error) ? "is a file, not a folder of bitmaps"
+                                                                           : "no such folder"));
+    }
+    std::ifstream catalogue(folder + "/catalogue.tsv");
+    if (!catalogue) {
+        throw HostError(fmt::format("--bitmaps {}: holds no catalogue.tsv, so no bitmaps the build drew (the build "
+                                    "draws them into build/<preset>/resources/bitmaps)",
+                                    folder));
+    }
+    BitmapCount count;
+    for (std::string line; std::getline(catalogue, line);) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] < '0' || line[0] > '9' || tab == std::string::npos) continue;
+        ++count.listed;
+        const std::string number = line.substr(0, tab);
+        if (!std::filesystem::is_regular_file(folder + "/" + number + ".bmp", error)) count.missing.push_back(number);
+    }
+    return count;
+}
+}  // namespace
+
+std::vector<std::string> CheckBitmapFolder(const std::string& folder) {
+    const BitmapCount count = CountBitmaps(folder);
+    const std::vector<std::string>& missing = count.missing;
+    const size_t listed = count.listed;
+    if (missing.empty()) return {};
+    std::string some;
+    for (size_t i = 0; i < missing.size() && i < 5; ++i) some += (i == 0 ? "" : ", ") + missing[i];
+    return {fmt::format("--bitmaps {}: {} of the {} bitmaps its catalogue lists are not there ({}{}); the pictures "
+                        "leave them out",
+                        folder, missing.size(), listed, some, missing.size() > 5 ? ", ..." : "")};
+}
+
 void TakeSnapshots(const SnapshotRequest& request, const Scenario& scenario, RunOptions& options,
-                   std::vector<std::string>& notes) {
+                   std::vector<std::string>& notes, std::vector<std::string>& warnings) {
     if (request.times_s.empty() && request.png_path.empty()) {
         if (!request.gauge.empty()) throw HostError("--gauge chooses what --snapshot draws: give --snapshot T and --png FILE too");
         return;
@@ -35,13 +82,19 @@ void TakeSnapshots(const SnapshotRequest& request, const Scenario& scenario, Run
                                         FormatNumber(scenario.duration_s)));
         }
     }
+    for (double time_s : request.times_s)
+        CheckOutputFile(SnapshotPath(request.png_path, time_s, request.times_s.size()), "--png");
+    for (std::string& warning : CheckBitmapFolder(request.bitmap_dir)) warnings.push_back(std::move(warning));
+    // A bitmap the check above has already named is not named again each time a picture lacks it.
+    auto known_missing = std::make_shared<std::vector<std::string>>();
+    for (const std::string& number : CountBitmaps(request.bitmap_dir).missing) known_missing->push_back("bitmap " + number + ":");
     auto painter = std::make_shared<PanelPainter>(request.bitmap_dir);
     auto pending = std::make_shared<std::vector<double>>(request.times_s);
     std::sort(pending->begin(), pending->end());
     const size_t count = request.times_s.size();
     const SnapshotRequest copy = request;
     auto previous = options.after_frame;
-    options.after_frame = [painter, pending, count, copy, previous, &notes](Session& session) {
+    options.after_frame = [painter, pending, count, copy, previous, known_missing, &notes, &warnings](Session& session) {
         if (previous) previous(session);
         while (!pending->empty() && FrameAt(pending->front()) <= session.Sim().Frame()) {
             const double time_s = pending->front();
@@ -64,7 +117,10 @@ void TakeSnapshots(const SnapshotRequest& request, const Scenario& scenario, Run
             notes.push_back(fmt::format("picture at {} s ({}): {}", FormatNumber(time_s), copy.gauge.empty() ? "every gauge" : copy.gauge, path));
         }
         for (const std::string& problem : painter->Problems()) {
-            if (std::find(notes.begin(), notes.end(), "warning: " + problem) == notes.end()) notes.push_back("warning: " + problem);
+            const bool named = std::any_of(known_missing->begin(), known_missing->end(), [&](const std::string& start) {
+                return problem.rfind(start + " ", 0) == 0;
+            });
+            if (!named && std::find(warnings.begin(), warnings.end(), problem) == warnings.end()) warnings.push_back(problem);
         }
     };
 }

@@ -15,6 +15,7 @@
 #include "host/catalogue/catalogue.h"
 #include "host/simulator/panel_words.h"
 #include "host/support/suggest.h"
+#include "host/support/utf8.h"
 
 namespace torvik_host {
 
@@ -69,6 +70,8 @@ std::string WatchFromText(std::string_view text, WatchTarget& target) {
     target.label = target.text;
     return {};
 }
+
+std::string FormatSeconds(double seconds) { return fmt::format("{}", seconds); }
 
 class Reader {
 public:
@@ -489,6 +492,44 @@ int KindRank(ActionKind kind) {
     return 3;
 }
 
+// Actions that undo or fight each other are refused: a freeze while frozen (or a resume while running) and
+// two ramps of one value at the same time, of which only the one written last would be seen.
+void CheckActionsAgree(const std::vector<Action>& actions) {
+    const Action* frozen_by = nullptr;
+    for (const Action& action : actions) {
+        if (action.kind == ActionKind::kFreeze) {
+            if (frozen_by != nullptr) {
+                throw HostError(fmt::format("{}: field 'at': the simulation is already frozen at {} s (line {}); "
+                                            "a [[resume]] between the two is missing",
+                                            action.place.Describe(), FormatSeconds(frozen_by->at_s),
+                                            frozen_by->place.line));
+            }
+            frozen_by = &action;
+        } else if (action.kind == ActionKind::kResume) {
+            if (frozen_by == nullptr) {
+                throw HostError(fmt::format("{}: field 'at': at {} s the simulation is not frozen: a [[resume]] "
+                                            "follows a [[freeze]]",
+                                            action.place.Describe(), FormatSeconds(action.at_s)));
+            }
+            frozen_by = nullptr;
+        }
+    }
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const Action& ramp = actions[i];
+        if (ramp.kind != ActionKind::kRamp) continue;
+        for (size_t j = 0; j < i; ++j) {
+            const Action& earlier = actions[j];
+            if (earlier.kind != ActionKind::kRamp || earlier.target.Describe() != ramp.target.Describe()) continue;
+            if (FrameAt(ramp.at_s) < FrameAt(earlier.end_s)) {
+                throw HostError(fmt::format("{}: field 'start': {} is still ramping then, from {} s to {} s (line {}); "
+                                            "one ramp ends before the next of the same value starts",
+                                            ramp.place.Describe(), ramp.target.Describe(), FormatSeconds(earlier.at_s),
+                                            FormatSeconds(earlier.end_s), earlier.place.line));
+            }
+        }
+    }
+}
+
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
                       {"name", "description", "duration", "windows", "watch", "variables", "expressions", "set", "ramp",
@@ -641,6 +682,7 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         if (KindRank(a.kind) != KindRank(b.kind)) return KindRank(a.kind) < KindRank(b.kind);
         return a.place.line < b.place.line;
     });
+    CheckActionsAgree(scenario.actions);
     return scenario;
 }
 
@@ -648,6 +690,11 @@ Scenario Read(const toml::table& document, const Reader& reader) {
 
 Scenario ParseScenarioText(std::string_view text, const std::string& display_name) {
     Reader reader(display_name);
+    if (const std::optional<TextPlace> bad = FirstInvalidUtf8(text)) {
+        throw HostError(fmt::format("{}:{}: byte {:#04x} at column {} is not UTF-8 (a scenario is UTF-8 text)",
+                                    display_name, bad->line, static_cast<unsigned char>(text[bad->offset]),
+                                    bad->column));
+    }
     toml::table document;
     try {
         document = toml::parse(text, display_name);

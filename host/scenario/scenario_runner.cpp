@@ -79,9 +79,11 @@ public:
         timeline.SetWatchColumns(columns);
         timeline
             .Add(0, "scenario",
-                 fmt::format("{}{}{} ({}), {} s at {} frames per second",
-                             scenario_.name.empty() ? "scenario" : scenario_.name,
-                             scenario_.description.empty() ? "" : ": ", scenario_.description, scenario_.source,
+                 fmt::format("{}{}{}{}, {} s at {} frames per second",
+                             // A scenario without a name goes by its file's.
+                             scenario_.name.empty() ? scenario_.source : scenario_.name,
+                             scenario_.description.empty() ? "" : ": ", scenario_.description,
+                             scenario_.name.empty() ? "" : fmt::format(" ({})", scenario_.source),
                              FormatNumber(scenario_.duration_s), kFramesPerSecond))
             .With("name", scenario_.name)
             .With("source", scenario_.source)

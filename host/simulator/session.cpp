@@ -105,7 +105,9 @@ void Session::BeginFrame() {
 std::vector<AppliedEffect> Session::RunFrame() {
     simulator_.SetAircraftReading(true);
     std::vector<AppliedEffect> applied = ApplyEvents(simulator_.TakeUnappliedEvents(), simulator_);
-    StepAircraftSystems(simulator_);
+    // A frozen simulation stands still: switches still move under the crew's hands, but no system
+    // (an APU spooling, a pressure rising, an engine starting) moves on until it resumes.
+    if (!simulator_.Frozen()) StepAircraftSystems(simulator_);
     simulator_.SetAircraftReading(false);
     runner_->RunFrame();
     ++next_frame_;

@@ -25,18 +25,30 @@ size_t EditDistance(std::string_view a, std::string_view b) {
     return previous[b.size()];
 }
 
+namespace {
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lowered;
+}
+}  // namespace
+
 std::optional<std::string> Nearest(std::string_view written, std::span<const std::string> candidates, bool close_only) {
+    // Letters' case counts for nothing ("ap" is "AP"), except that a candidate written exactly so wins a tie.
+    const std::string lowered = Lowered(written);
     const std::string* best = nullptr;
     size_t best_distance = 0;
     for (const std::string& candidate : candidates) {
-        const size_t distance = EditDistance(written, candidate);
+        const size_t distance = 2 * EditDistance(lowered, Lowered(candidate)) + (candidate == written ? 0 : 1);
         if (best == nullptr || distance < best_distance) {
             best = &candidate;
             best_distance = distance;
         }
     }
     if (best == nullptr) return std::nullopt;
-    if (close_only && best_distance > std::max<size_t>(1, std::max(written.size(), best->size()) / 3))
+    if (close_only && best_distance / 2 > std::max<size_t>(1, std::max(written.size(), best->size()) / 3))
         return std::nullopt;
     return *best;
 }
