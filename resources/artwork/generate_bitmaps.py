@@ -60,6 +60,85 @@ COLOURS = {"white": WHITE, "green": GREEN, "amber": AMBER, "red": RED, "magenta"
 _fonts = {}
 
 
+# ------------------------------------------------------------------------------------------------
+# What a picture's drawing put where: every text and every drawn part, for the artwork's checks
+
+
+class Sheet:
+    """The texts and parts drawn into the bitmap being drawn, each with its box (x0, y0, x1, y1; x1 and y1
+    one past the last pixel). Parts drawn inside `beyond_edges()` are meant to run past the picture's
+    edges (a strip's rolling digits, a hatching cut by its frame) and are kept apart."""
+
+    def __init__(self):
+        self.texts = []   # (words, box, free)
+        self.parts = []   # (what, box)
+        self.free = 0
+
+    def part(self, what, box):
+        if not self.free:
+            self.parts.append((what, box))
+
+
+_sheet = Sheet()
+
+
+class beyond_edges:
+    def __enter__(self):
+        _sheet.free += 1
+
+    def __exit__(self, *exc):
+        _sheet.free -= 1
+
+
+def _box_of(xy, spread=0.0):
+    if len(xy) == 4 and all(isinstance(v, (int, float)) for v in xy):
+        xs, ys = (xy[0], xy[2]), (xy[1], xy[3])
+    else:
+        points = list(xy)
+        if points and not isinstance(points[0], (tuple, list)):
+            points = list(zip(points[0::2], points[1::2]))
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return (math.floor(min(xs) - spread), math.floor(min(ys) - spread), math.floor(max(xs) + spread) + 1,
+            math.floor(max(ys) + spread) + 1)
+
+
+class Draw(ImageDraw.ImageDraw):
+    """Pillow's drawing, noting the box of everything drawn on the sheet."""
+
+    def __init__(self, image):
+        super().__init__(image)
+
+    def rectangle(self, xy, fill=None, outline=None, width=1):
+        _sheet.part("rectangle", _box_of(xy))
+        return super().rectangle(xy, fill=fill, outline=outline, width=width)
+
+    def rounded_rectangle(self, xy, radius=0, fill=None, outline=None, width=1, **kw):
+        _sheet.part("rounded rectangle", _box_of(xy))
+        return super().rounded_rectangle(xy, radius=radius, fill=fill, outline=outline, width=width, **kw)
+
+    def ellipse(self, xy, fill=None, outline=None, width=1):
+        _sheet.part("ellipse", _box_of(xy))
+        return super().ellipse(xy, fill=fill, outline=outline, width=width)
+
+    def arc(self, xy, start, end, fill=None, width=1):
+        _sheet.part("arc", _box_of(xy))
+        return super().arc(xy, start, end, fill=fill, width=width)
+
+    def line(self, xy, fill=None, width=0, joint=None):
+        # A wide line widens across its run only.
+        box = _box_of(xy)
+        half = int(max(width, 1) / 2 - 0.5 + 0.5) if width > 1 else 0
+        vertical, horizontal = box[2] - box[0] <= 1, box[3] - box[1] <= 1
+        box = (box[0] - (0 if horizontal else half), box[1] - (0 if vertical else half),
+               box[2] + (0 if horizontal else half), box[3] + (0 if vertical else half))
+        _sheet.part("line", box)
+        return super().line(xy, fill=fill, width=width, joint=joint)
+
+    def polygon(self, xy, fill=None, outline=None, width=1):
+        _sheet.part("polygon", _box_of(xy))
+        return super().polygon(xy, fill=fill, outline=outline, width=width)
+
+
 def font(kind, size):
     key = (kind, size)
     if key not in _fonts:
@@ -75,6 +154,9 @@ def font(kind, size):
 
 def text(draw, cx, cy, words, size, colour, kind="sans"):
     draw.text((cx, cy), words, fill=colour, font=font(kind, size), anchor="mm")
+    if words.strip():
+        box = draw.textbbox((cx, cy), words, font=font(kind, size), anchor="mm")
+        _sheet.texts.append((words, tuple(int(v) for v in box), bool(_sheet.free)))
 
 
 def fitted_text(draw, box, words, colour, kind="sans", largest=None):
@@ -153,7 +235,7 @@ def draw_layout(draw, layout, colours, lettering_only=False):
 def art_panel(row):
     colours = theme(row)
     image = Image.new("RGBA", (row["width"], row["height"]), colours["panel"] + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=PANEL_EDGE)
     draw_layout(draw, LAYOUTS[row["text"]], colours)
     return image
@@ -161,14 +243,14 @@ def art_panel(row):
 
 def art_lettering(row):
     image = blank(row)
-    draw_layout(ImageDraw.Draw(image), LAYOUTS[row["text"]], {"legend": BACKLIT, "knob": KNOB, "panel": PANEL},
+    draw_layout(Draw(image), LAYOUTS[row["text"]], {"legend": BACKLIT, "knob": KNOB, "panel": PANEL},
                 lettering_only=True)
     return image
 
 
 def art_mfdc_bar(row):
     image = blank(row)
-    ImageDraw.Draw(image).rectangle([86, 22, 116, 24], fill=GREEN)
+    Draw(image).rectangle([86, 22, 116, 24], fill=GREEN)
     return image
 
 
@@ -178,7 +260,7 @@ def art_mfdc_bar(row):
 
 def art_light_bar(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rounded_rectangle([0, 0, row["width"] - 1, row["height"] - 1], radius=2, fill=(30, 200, 60))
     draw.line([2, 1, row["width"] - 3, 1], fill=(170, 255, 170))
     return image
@@ -186,13 +268,13 @@ def art_light_bar(row):
 
 def art_window_legend(row):
     image = Image.new("RGBA", (row["width"], row["height"]), WINDOW + (255,))
-    fitted_text(ImageDraw.Draw(image), (0, 4, row["width"], row["height"] - 8), row["text"], LEGEND, largest=11)
+    fitted_text(Draw(image), (0, 4, row["width"], row["height"] - 8), row["text"], LEGEND, largest=11)
     return image
 
 
 def art_lit_legend(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     colour = COLOURS.get(argument(row, -1), LEGEND)
     words = row["text"].split("|")[:-1]
     if len(words) == 1:
@@ -209,7 +291,7 @@ def art_toggle(row):
     colours = theme(row)
     position, up_word, down_word = row["text"].split("|")
     image = Image.new("RGBA", (row["width"], row["height"]), colours["panel"] + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"], row["height"]
     text(draw, w / 2, 6, up_word, 8, colours["legend"])
     text(draw, w / 2, h - 6, down_word, 8, colours["legend"])
@@ -227,7 +309,7 @@ def art_toggle_row(row):
     position, count = row["text"].split("|")
     count = int(count)
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"], row["height"]
     for k in range(count):
         cx = w * (k + 0.5) / count
@@ -243,7 +325,7 @@ def art_lever3(row):
     colours = theme(row)
     position = int(row["text"])
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"], row["height"]
     cx, cy = w / 2, h / 2
     draw.ellipse([cx - 6, cy - 6, cx + 6, cy + 6], fill=colours["knob"], outline=PANEL_EDGE)
@@ -271,7 +353,7 @@ def art_knob(row):
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 - 2
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     backlit = row["variant"] == "backlit"
     colours = theme(row)
     if not backlit:
@@ -293,7 +375,7 @@ def art_bank_ring(row):
     w, h = row["width"], row["height"]
     cx, cy = w / 2, h / 2 + 2
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.ellipse([cx - 21, cy - 21, cx + 21, cy + 21], outline=colours["knob"], width=4)
     angle = math.radians(-50 + 20 * picture)
     x, y = cx + math.sin(angle) * 19, cy - math.cos(angle) * 19
@@ -304,7 +386,7 @@ def art_bank_ring(row):
 
 def art_button_face(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     fill = KNOB_NIGHT if row["text"] == "night" else KNOB
     draw.rounded_rectangle([0, 0, row["width"] - 1, row["height"] - 1], radius=3, fill=fill, outline=PANEL_EDGE)
     return image
@@ -313,7 +395,7 @@ def art_button_face(row):
 def art_master_lights(row):
     night = row["text"] == "night"
     image = Image.new("RGBA", (row["width"], row["height"]), (PANEL_NIGHT if night else PANEL) + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for box, word in (((1, 0, 40, 19), "WARNING"), ((1, 20, 40, 40), "CAUTION")):
         draw.rectangle(box, fill=(44, 30, 30) if word == "WARNING" else (46, 40, 24), outline=PANEL_EDGE)
         fitted_text(draw, (box[0], box[1], box[2] - box[0], box[3] - box[1]), word,
@@ -324,7 +406,7 @@ def art_master_lights(row):
 def art_master_lens(row):
     word, colour, panel = row["text"].split("|")
     image = Image.new("RGBA", (row["width"], row["height"]), COLOURS[colour] + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=BACKLIT if panel == "backlit" else PANEL_EDGE)
     fitted_text(draw, (0, 0, row["width"], row["height"]), word, (20, 8, 4))
     return image
@@ -334,7 +416,7 @@ def art_gear_lever(row):
     colours = theme(row)
     down = row["text"] == "1"
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     y = 128 if down else 24
     draw.rectangle([19, 40 if not down else 40, 26, y], fill=(180, 180, 176)) if not down else \
         draw.rectangle([19, 40, 26, y], fill=(180, 180, 176))
@@ -348,7 +430,7 @@ def art_thrust_lever(row):
     side, reverse = row["text"].split("|")
     reverse = int(reverse)
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     grip = (224, 224, 218) if not colours["night"] else (140, 132, 116)
     draw.rectangle([24, 20, 35, 149], fill=(150, 150, 146))
     draw.rounded_rectangle([4, 4, 55, 22], radius=6, fill=grip, outline=PANEL_EDGE)
@@ -364,7 +446,7 @@ def art_flap_lever(row):
     colours = theme(row)
     detent = int(row["text"])
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     y = 15 + detent * 38
     draw.rectangle([28, y, 39, y + 40], fill=(150, 150, 146))
     draw.rounded_rectangle([6, y - 10, 61, y + 10], radius=4, fill=(236, 236, 230) if not colours["night"] else (150, 140, 120),
@@ -376,7 +458,7 @@ def art_speedbrake_lever(row):
     colours = theme(row)
     position = int(row["text"])
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     y = (40, 149, 281)[position]
     draw.rectangle([27, y, 38, y + 30], fill=(150, 150, 146))
     draw.rounded_rectangle([4, y - 12, 61, y + 12], radius=5, fill=(236, 236, 230) if not colours["night"] else (150, 140, 120),
@@ -388,7 +470,7 @@ def art_fuel_control(row):
     colours = theme(row)
     run_position = row["text"] == "1"
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     y = 12 if run_position else 46
     draw.rectangle([12, 20, 17, 46], fill=(150, 150, 146))
     draw.rounded_rectangle([3, y - 8, 26, y + 8], radius=4, fill=(200, 40, 30) if not colours["night"] else (120, 40, 30),
@@ -399,7 +481,7 @@ def art_fuel_control(row):
 def art_trim_switch(row):
     colours = theme(row)
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rounded_rectangle([2, 4, 47, 31], radius=5, fill=colours["knob"], outline=PANEL_EDGE)
     draw.rectangle([20, 8, 29, 27], fill=(200, 200, 196))
     return image
@@ -409,7 +491,7 @@ def art_park_brake(row):
     colours = theme(row)
     set_position = row["text"] == "1"
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     y = 20 if not set_position else 56
     draw.rectangle([22, 10, 27, 70], fill=(120, 120, 116))
     draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(210, 180, 40) if not colours["night"] else (130, 110, 40),
@@ -420,7 +502,7 @@ def art_park_brake(row):
 
 def art_trim_scale(row):
     image = Image.new("RGBA", (row["width"], row["height"]), WINDOW + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([20, 40, 24, 70], fill=GREEN)
     for k in range(0, 15, 2):
         y = 8 + k * 6
@@ -433,7 +515,7 @@ def art_trim_scale(row):
 
 def art_surface_pointer(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"] - 1, row["height"] - 1
     shape = {"right": [(0, 0), (w, h / 2), (0, h)], "left": [(w, 0), (0, h / 2), (w, h)],
              "up": [(0, h), (w / 2, 0), (w, h)]}[row["text"]]
@@ -443,7 +525,7 @@ def art_surface_pointer(row):
 
 def art_bar_pointer(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w = row["width"] - 1
     shape = [(0, 0), (w, 4), (0, 8)] if row["text"] == "left" else [(w, 0), (0, 4), (w, 8)]
     draw.polygon(shape, fill=WHITE)
@@ -467,14 +549,14 @@ def dial_scale(draw, cx, cy, r, red_from=None):
 
 def art_display_frame(row):
     image = Image.new("RGBA", (row["width"], row["height"]), BEZEL + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([3, 3, row["width"] - 4, row["height"] - 4], fill=DISPLAY)
     return image
 
 
 def art_eicas_primary(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for cx in (66, 189):
         dial_scale(draw, cx, 68, 34, red_from=200)
     for cx in (64, 188):
@@ -496,7 +578,7 @@ def art_eicas_primary(row):
 
 def art_eicas_secondary(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for cx in (61, 186):
         dial_scale(draw, cx, 36, 32, red_from=200)
     text(draw, 124, 30, "N2", 11, CYAN)
@@ -511,7 +593,7 @@ def art_eicas_secondary(row):
 
 def art_needle_marker(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"] - 1, row["height"] - 1
     colour = GREEN if row["text"] == "green" else WHITE
     if row["text"] == "white-bar":
@@ -526,7 +608,7 @@ def art_arc_pointer(row):
     colour, radius = row["text"].split("|")
     radius = int(radius)
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cx, cy = row["width"] / 2, row["height"] / 2
     draw.line([cx + radius * 0.45, cy, cx + radius - 1, cy], fill=COLOURS[colour], width=3)
     return image
@@ -537,7 +619,7 @@ def art_readout_box(row):
     colour = COLOURS[parts[0]]
     x, y, w, h = (int(v) for v in parts[1].split(","))
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([x, y, x + w - 1, y + h - 1], outline=colour, width=2)
     if len(parts) > 2:
         draw.rectangle([x + 3, y + h - 4, x + w - 4, y + h - 3], fill=colour)
@@ -547,7 +629,7 @@ def art_readout_box(row):
 def art_flap_label(row):
     colour, label = row["text"].split("|")
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     half = 0 if colour == "magenta" else row["width"] // 2
     fitted_text(draw, (half, 0, row["width"] // 2, row["height"]), label, COLOURS[colour], largest=11)
     return image
@@ -555,14 +637,14 @@ def art_flap_label(row):
 
 def art_flap_bar(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([1, 0, row["width"] - 2, 59], fill=GREEN)
     return image
 
 
 def art_gear_box(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     if row["text"] == "transit":
         for k in range(3):
             draw.rectangle([2 + k * 20, 2, 16 + k * 20, 13], outline=AMBER, width=2)
@@ -576,7 +658,7 @@ def art_gear_box(row):
 
 def art_door_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rounded_rectangle([172, 50, 228, 340], radius=26, outline=WHITE)
     draw.polygon([(172, 160), (60, 210), (60, 222), (172, 200)], outline=WHITE)
     draw.polygon([(228, 160), (340, 210), (340, 222), (228, 200)], outline=WHITE)
@@ -591,7 +673,7 @@ def art_door_page(row):
 
 def art_door_mark(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     boxes = [tuple(int(v) for v in part.split(",")) for part in row["text"].split("|")] if row["text"] else \
         [(0, 0, row["width"], row["height"])]
     for x, y, w, h in boxes:
@@ -601,7 +683,7 @@ def art_door_mark(row):
 
 def art_door_letters(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for y in (10, 61, 208, 248):
         fitted_text(draw, (0, y - 6, row["width"], 12), row["text"], WHITE)
     return image
@@ -609,7 +691,7 @@ def art_door_letters(row):
 
 def art_elec_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for x, name in ((40, "L GEN"), (190, "APU GEN"), (340, "R GEN")):
         draw.ellipse([x - 14, 14, x + 14, 42], outline=WHITE)
         text(draw, x, 52, name, 8, CYAN)
@@ -628,7 +710,7 @@ def art_elec_page(row):
 
 def art_elec_lines(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     if row["text"] == "left":
         draw.line([27, 8, 27, 76], fill=GREEN, width=3)
         draw.line([7, 76, 180, 76], fill=GREEN, width=3)
@@ -644,7 +726,7 @@ def art_elec_lines(row):
 def art_legend_box(row):
     parts = row["text"].split("|")
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     colour = COLOURS[parts[1]]
     if len(parts) < 3:
         draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=colour)
@@ -658,7 +740,7 @@ FCTL_SURFACES = [(30, 120, 30, 70), (92, 120, 30, 70), (283, 122, 30, 70), (345,
 
 def art_fctl_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for x, y, w, h in FCTL_SURFACES:
         draw.rectangle([x, y, x + w - 1, y + h - 1], outline=WHITE)
     draw.line([20, 64, 150, 64], fill=WHITE)
@@ -672,7 +754,7 @@ def art_fctl_page(row):
 
 def art_fctl_crosses(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for x, y, w, h in FCTL_SURFACES:
         draw.rectangle([x, y, x + w - 1, y + h - 1], outline=AMBER, width=2)
         draw.line([x, y, x + w - 1, y + h - 1], fill=AMBER, width=2)
@@ -682,7 +764,7 @@ def art_fctl_crosses(row):
 
 def art_spoilers(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for k in range(5):
         draw.rectangle([4 + k * 19, 22, 18 + k * 19, 38], fill=WHITE)
     return image
@@ -690,7 +772,7 @@ def art_spoilers(row):
 
 def art_fuel_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for box, name in (((16, 130, 128, 210), "L MAIN"), ((252, 130, 364, 210), "R MAIN"), ((140, 250, 256, 320), "CENTER")):
         draw.rectangle(box, outline=WHITE)
         text(draw, (box[0] + box[2]) / 2, box[1] + 10, name, 8, CYAN)
@@ -703,7 +785,7 @@ def art_fuel_page(row):
 
 def art_fuel_pumps(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for k in range(2):
         draw.ellipse([10 + k * 50, 20, 34 + k * 50, 44], outline=GREEN, width=2)
     if "lines" in row["text"]:
@@ -715,7 +797,7 @@ def art_fuel_pumps(row):
 
 def art_fuel_line(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cx = row["width"] // 2
     draw.line([cx, 0, cx, row["height"] - 1], fill=GREEN, width=3)
     return image
@@ -723,7 +805,7 @@ def art_fuel_line(row):
 
 def art_crossfeed(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for cx in (20, 60):
         draw.ellipse([cx - 9, 6, cx + 9, 24], outline=GREEN, width=2)
         draw.line([cx - 7, 15, cx + 7, 15], fill=GREEN, width=2)
@@ -734,7 +816,7 @@ def art_crossfeed(row):
 
 def art_gear_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for cx, cy in ((86, 250), (310, 250), (200, 120)):
         for dx in (-16, 16):
             draw.rounded_rectangle([cx + dx - 10, cy - 20, cx + dx + 10, cy + 20], radius=4, outline=WHITE)
@@ -749,7 +831,7 @@ def art_gear_page(row):
 
 def art_hatched_box(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"], row["height"]
     draw.rectangle([0, 0, w - 1, h - 1], fill=(20, 20, 20), outline=AMBER)
     for x in range(-h, w, 6):
@@ -759,7 +841,7 @@ def art_hatched_box(row):
 
 def art_hyd_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for cx, name in ((44, "L"), (200, "C"), (354, "R")):
         draw.rectangle([cx - 18, 80, cx + 18, 120], outline=WHITE)
         text(draw, cx, 70, name, 10, CYAN)
@@ -771,7 +853,7 @@ def art_hyd_page(row):
 
 def art_hyd_lines(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cx = {"left": 35, "right": 35, "centre": 115}[row["text"]]
     draw.line([cx, 6, cx, 240], fill=GREEN, width=3)
     draw.line([cx - 20, 126, cx + 20, 126], fill=GREEN, width=3)
@@ -780,7 +862,7 @@ def art_hyd_lines(row):
 
 def art_stat_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     text(draw, 200, 22, "HYDRAULIC", 9, CYAN)
     for x, name in ((127, "L"), (227, "C"), (334, "R")):
         text(draw, x, 40, name, 8, CYAN)
@@ -803,7 +885,7 @@ def art_stat_page(row):
 
 def art_pfd_frame(row):
     image = Image.new("RGBA", (row["width"], row["height"]), (20, 20, 20, 255))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([4, 45, 37, 230], fill=(60, 60, 66))
     draw.rectangle([228, 45, 257, 230], fill=(60, 60, 66))
     draw.line([0, 36, 306, 36], fill=(90, 90, 90))
@@ -812,7 +894,7 @@ def art_pfd_frame(row):
 
 def art_sphere(row):
     image = Image.new("RGBA", (row["width"], row["height"]), SKY + (255,))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     h = row["height"]
     draw.rectangle([0, h // 2, row["width"] - 1, h - 1], fill=GROUND)
     draw.line([0, h // 2, row["width"] - 1, h // 2], fill=WHITE, width=2)
@@ -821,7 +903,7 @@ def art_sphere(row):
 
 def art_pitch_ladder(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cx, cy = row["width"] / 2, row["height"] / 2
     for degrees in range(-80, 81, 5):
         if degrees == 0:
@@ -837,7 +919,7 @@ def art_pitch_ladder(row):
 
 def art_aircraft_symbol(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cx, cy = 57, 80
     draw.rectangle([cx - 36, cy - 2, cx - 12, cy + 2], fill=(250, 250, 250), outline=(1, 1, 1))
     draw.rectangle([cx + 12, cy - 2, cx + 36, cy + 2], fill=(250, 250, 250), outline=(1, 1, 1))
@@ -852,7 +934,7 @@ def art_aircraft_symbol(row):
 
 def art_dev_scale(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"], row["height"]
     if row["text"] == "vertical":
         cx, cy = w / 2, h / 2
@@ -874,7 +956,7 @@ def art_dev_scale(row):
 
 def art_diamond(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"] - 1, row["height"] - 1
     shape = [(w / 2, 0), (w, h / 2), (w / 2, h), (0, h / 2)]
     if "fill" in row["text"]:
@@ -895,7 +977,7 @@ def rose_points(r, degrees):
 
 def art_rose(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     c = row["width"] / 2
     draw.ellipse([c - 120, c - 120, c + 120, c + 120], fill=(60, 60, 66), outline=WHITE)
     for degrees in range(0, 360, 5):
@@ -911,7 +993,7 @@ def art_rose(row):
 
 def art_rose_bug(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     c = row["width"] / 2
     draw.rectangle([c - 6, c - 121, c + 6, c - 114], outline=MAGENTA, width=2)
     return image
@@ -919,7 +1001,7 @@ def art_rose_bug(row):
 
 def art_triangle_down(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"] - 1, row["height"] - 1
     draw.polygon([(0, 0), (w, 0), (w / 2, h)], fill=WHITE)
     return image
@@ -928,7 +1010,7 @@ def art_triangle_down(row):
 def art_text(row):
     words, colour = row["text"].split("|")
     image = blank(row)
-    fitted_text(ImageDraw.Draw(image), (0, 0, row["width"], row["height"]), words, COLOURS[colour])
+    fitted_text(Draw(image), (0, 0, row["width"], row["height"]), words, COLOURS[colour])
     return image
 
 
@@ -940,7 +1022,7 @@ def window_of(row):
 def art_speed_tape(row):
     scale = float(row["text"])
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     _, window_h = window_of(row)
     for knots in range(0, 961, 10):
         y = (960 - knots) * scale + window_h / 2
@@ -953,7 +1035,7 @@ def art_speed_tape(row):
 def art_altitude_tape(row):
     scale = float(row["text"])
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     _, window_h = window_of(row)
     for feet in range(0, 45701, 100):
         y = (45700 - feet) * scale + window_h / 2
@@ -965,7 +1047,7 @@ def art_altitude_tape(row):
 
 def art_readout_window(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     w, h = row["width"] - 1, row["height"] - 1
     if row["text"] == "right":
         shape = [(0, 0), (w - 5, 0), (w - 5, h / 2 - 4), (w, h / 2), (w - 5, h / 2 + 4), (w - 5, h), (0, h)]
@@ -982,7 +1064,7 @@ def art_drum(row):
     steps, pitch = int(parts[0]), int(parts[1])
     twenties = len(parts) > 2
     image = Image.new("RGBA", (row["width"], row["height"]), (1, 1, 1, 255))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     _, window_h = window_of(row)
     for k in range(-1, steps + 2):
         if twenties:
@@ -997,7 +1079,7 @@ def art_drum(row):
 def art_barber_pole(row):
     scale, limit = (float(v) for v in row["text"].split("|"))
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     _, window_h = window_of(row)
     edge = int(limit * scale + window_h / 2)
     for y in range(0, edge, 8):
@@ -1008,14 +1090,14 @@ def art_barber_pole(row):
 
 def art_speed_bug(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.polygon([(0, 5), (7, 0), (7, 9)], fill=MAGENTA)
     return image
 
 
 def art_ground_band(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     top = int(row["text"])
     draw.rectangle([0, top, row["width"] - 1, row["height"] - 1], fill=(120, 80, 20))
     for y in range(top, row["height"] + row["width"], 6):
@@ -1027,7 +1109,7 @@ def art_ground_band(row):
 def art_altitude_bug(row):
     scale, limit = (float(v) for v in row["text"].split("|"))
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     _, window_h = window_of(row)
     y = limit * scale + window_h / 2
     draw.rectangle([0, y - 5, row["width"] - 1, y + 5], fill=MAGENTA)
@@ -1036,7 +1118,7 @@ def art_altitude_bug(row):
 
 def art_vs_scale(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     cy = 74
     for fpm, label in ((0, "0"), (500, ""), (1000, "1"), (2000, "2"), (6000, "6")):
         a = fpm * 0.052 if fpm <= 1000 else (52 + (fpm - 1000) * 0.014 if fpm <= 2000 else
@@ -1053,7 +1135,7 @@ def art_vs_scale(row):
 
 def art_vs_needle(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     c = row["width"] / 2
     draw.line([c, c, 1, c], fill=WHITE, width=2)
     return image
@@ -1062,7 +1144,7 @@ def art_vs_needle(row):
 def art_marker(row):
     words, colour = row["text"].split("|")
     image = Image.new("RGBA", (row["width"], row["height"]), (1, 1, 1, 255))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=COLOURS[colour])
     fitted_text(draw, (0, 0, row["width"], row["height"]), words, COLOURS[colour])
     return image
@@ -1071,7 +1153,7 @@ def art_marker(row):
 def art_fma(row):
     words, colour, style = row["text"].split("|")
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     if style == "box":
         draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=WHITE)
     fitted_text(draw, (2, 1, row["width"] - 4, row["height"] - 2), words, COLOURS[colour])
@@ -1080,7 +1162,7 @@ def art_fma(row):
 
 def art_fma_frame(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for x in (101, 169, 237):
         draw.line([x, 0, x, 33], fill=WHITE)
     return image
@@ -1088,13 +1170,13 @@ def art_fma_frame(row):
 
 def art_outline_box(row):
     image = blank(row)
-    ImageDraw.Draw(image).rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=COLOURS[row["text"]], width=2)
+    Draw(image).rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=COLOURS[row["text"]], width=2)
     return image
 
 
 def dial_face(row, figures):
     image = Image.new("RGBA", (row["width"], row["height"]), (1, 1, 1, 255))
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     draw.ellipse([0, 0, 78, 78], fill=(14, 14, 16), outline=(90, 90, 96))
     for x, y, label in figures:
         text(draw, x, y, label, 7, WHITE)
@@ -1132,7 +1214,7 @@ def art_needle(row):
     colour, pivot = row["text"].split("|")
     pivot = int(pivot)
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     h = row["height"]
     draw.polygon([(0, pivot - 1), (row["width"] - 1, pivot), (0, pivot + 1)], fill=COLOURS[colour])
     draw.line([0, pivot, row["width"] - 1, pivot], fill=COLOURS[colour], width=2)
@@ -1143,7 +1225,7 @@ def art_needle(row):
 
 def art_radio_page(row):
     image = blank(row)
-    draw = ImageDraw.Draw(image)
+    draw = Draw(image)
     for x, y, words in ((250, 28, "NAV 1"), (290, 18, "NAV RADIO"), (326, 28, "NAV2"), (220, 60, "CRS"),
                         (284, 56, "RADIAL"), (232, 86, "ADF"), (330, 86, "ADF"), (100, 102, "ATC")):
         text(draw, x, y, words, 7, GREEN)
@@ -1227,14 +1309,42 @@ def read_catalogue(path):
 
 
 def draw_row(row):
+    """The row's picture, and the sheet of what its drawing put where."""
+    global _sheet
     recipe = RECIPES.get(row["art"])
     if recipe is None:
         sys.exit(f"generate_bitmaps: bitmap {row['number']}: no recipe '{row['art']}'")
+    _sheet = Sheet()
     image = recipe(row)
     if image.size != (row["width"], row["height"]):
         sys.exit(f"generate_bitmaps: bitmap {row['number']}: drawn {image.size}, catalogued "
                  f"{row['width']} x {row['height']}")
-    return image
+    return image, _sheet
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def inside(box, width, height):
+    return box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height
+
+
+def sheet_problems(row, sheet):
+    """What a reader would see as misdrawn: two texts over each other, a text or a part cut at an edge."""
+    problems = []
+    number, width, height = row["number"], row["width"], row["height"]
+    texts = sheet.texts
+    for i, (words, box, free) in enumerate(texts):
+        if not free and not inside(box, width, height):
+            problems.append(f"{number}: the text '{words}' {box} runs past the {width} x {height} picture")
+        for other, other_box, _ in texts[i + 1:]:
+            if overlap(box, other_box):
+                problems.append(f"{number}: the texts '{words}' {box} and '{other}' {other_box} overlap")
+    for what, box in sheet.parts:
+        if not inside(box, width, height):
+            problems.append(f"{number}: a {what} {box} runs past the {width} x {height} picture")
+    return problems
 
 
 def write_rc(rows, path, bitmap_dir):
@@ -1251,21 +1361,37 @@ def main():
     parser.add_argument("--out", required=True, help="folder for <number>.bmp")
     parser.add_argument("--rc", help="also write the resource script that carries the bitmaps in TORVIK.gau")
     parser.add_argument("--only", help="comma-separated numbers: draw only these")
+    parser.add_argument("--check", action="store_true",
+                        help="fail when two texts of a bitmap overlap or a text or part runs past its edges")
     arguments = parser.parse_args()
 
     rows = read_catalogue(arguments.catalogue)
     wanted = {int(n) for n in arguments.only.split(",")} if arguments.only else None
     os.makedirs(arguments.out, exist_ok=True)
+    problems = []
+    legends = []
     for row in rows:
         if wanted is not None and row["number"] not in wanted:
             continue
-        palette, indices = palettize(draw_row(row), row["bits"])
+        image, sheet = draw_row(row)
+        problems += sheet_problems(row, sheet)
+        legends += [(row["number"], box, words) for words, box, free in sheet.texts if not free]
+        palette, indices = palettize(image, row["bits"])
         data = bmp_bytes(row["width"], row["height"], row["bits"], palette, indices)
         target = os.path.join(arguments.out, f"{row['number']}.bmp")
         with open(target + ".part", "wb") as out:
             out.write(data)
         os.replace(target + ".part", target)
     shutil.copyfile(arguments.catalogue, os.path.join(arguments.out, "catalogue.tsv"))
+    with open(os.path.join(arguments.out, "legends.tsv"), "w", encoding="utf-8", newline="\n") as out:
+        out.write("# Every text the bitmaps carry: bitmap, its box in the picture (x0 y0 x1 y1, the last two one "
+                  "past its ink), the words.\n")
+        for number, box, words in legends:
+            out.write(f"{number}\t{box[0]}\t{box[1]}\t{box[2]}\t{box[3]}\t{words}\n")
+    if arguments.check and problems:
+        for problem in problems:
+            print(f"generate_bitmaps: {problem}", file=sys.stderr)
+        sys.exit(f"generate_bitmaps: {len(problems)} problems in the drawing")
     if arguments.rc:
         write_rc(rows, arguments.rc, os.path.abspath(arguments.out).replace("\\", "/"))
 
