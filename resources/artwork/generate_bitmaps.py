@@ -71,12 +71,12 @@ class Sheet:
 
     def __init__(self):
         self.texts = []   # (words, box, free)
-        self.parts = []   # (what, box)
+        self.parts = []   # (what, box, the segments of a line or None)
         self.free = 0
 
-    def part(self, what, box):
+    def part(self, what, box, segments=None):
         if not self.free:
-            self.parts.append((what, box))
+            self.parts.append((what, box, segments))
 
 
 _sheet = Sheet()
@@ -131,7 +131,10 @@ class Draw(ImageDraw.ImageDraw):
         vertical, horizontal = box[2] - box[0] <= 1, box[3] - box[1] <= 1
         box = (box[0] - (0 if horizontal else half), box[1] - (0 if vertical else half),
                box[2] + (0 if horizontal else half), box[3] + (0 if vertical else half))
-        _sheet.part("line", box)
+        points = list(xy)
+        if points and not isinstance(points[0], (tuple, list)):
+            points = list(zip(points[0::2], points[1::2]))
+        _sheet.part("line", box, (points, max(width, 1) / 2))
         return super().line(xy, fill=fill, width=width, joint=joint)
 
     def polygon(self, xy, fill=None, outline=None, width=1):
@@ -376,9 +379,9 @@ def art_bank_ring(row):
     cx, cy = w / 2, h / 2 + 2
     image = blank(row)
     draw = Draw(image)
-    draw.ellipse([cx - 21, cy - 21, cx + 21, cy + 21], outline=colours["knob"], width=4)
+    draw.ellipse([cx - 20, cy - 20, cx + 20, cy + 20], outline=colours["knob"], width=4)
     angle = math.radians(-50 + 20 * picture)
-    x, y = cx + math.sin(angle) * 19, cy - math.cos(angle) * 19
+    x, y = cx + math.sin(angle) * 18, cy - math.cos(angle) * 18
     draw.polygon([(x - 3, y - 3), (x + 3, y - 3), (x + 3, y + 3), (x - 3, y + 3)], fill=colours["legend"])
     text(draw, cx, 4, labels[picture], 7, colours["legend"])
     return image
@@ -436,7 +439,7 @@ def art_thrust_lever(row):
     draw.rounded_rectangle([4, 4, 55, 22], radius=6, fill=grip, outline=PANEL_EDGE)
     fitted_text(draw, (4, 4, 52, 18), "L" if side == "left" else "R", (40, 40, 40))
     if reverse >= 0:
-        rise = 10 + 8 * reverse
+        rise = min(10 + 8 * reverse, 40)
         draw.rectangle([14, 40 - rise, 45, 48 - rise], fill=(200, 60, 50) if not colours["night"] else (120, 50, 40),
                        outline=PANEL_EDGE)
     return image
@@ -834,8 +837,9 @@ def art_hatched_box(row):
     draw = Draw(image)
     w, h = row["width"], row["height"]
     draw.rectangle([0, 0, w - 1, h - 1], fill=(20, 20, 20), outline=AMBER)
-    for x in range(-h, w, 6):
-        draw.line([x, h - 1, x + h - 1, 0], fill=AMBER)
+    with beyond_edges():
+        for x in range(-h, w, 6):
+            draw.line([x, h - 1, x + h - 1, 0], fill=AMBER)
     return image
 
 
@@ -1059,20 +1063,24 @@ def art_readout_window(row):
 
 def art_drum(row):
     """A rolling digit drum: the still positions of the digits from the strip's top are 0, 9, 8 ... 1, 0
-    (the twenties drum: 00, 80, 60, 40, 20, 00), one pitch apart, centred in the window."""
+    (the twenties drum: 00, 80, 60, 40, 20, 00), one pitch apart, centred in the window. The figures are
+    smaller than the pitch and the window a little taller than it, so that a figure at rest shows whole
+    and the next one rolls in at the window's edge. Text: steps|pitch|font size[|twenties]."""
     parts = row["text"].split("|")
-    steps, pitch = int(parts[0]), int(parts[1])
-    twenties = len(parts) > 2
+    steps, pitch, size = int(parts[0]), int(parts[1]), int(parts[2])
+    twenties = "twenties" in parts[3:]
     image = Image.new("RGBA", (row["width"], row["height"]), (1, 1, 1, 255))
     draw = Draw(image)
     _, window_h = window_of(row)
-    for k in range(-1, steps + 2):
-        if twenties:
-            label = f"{((steps - k) % steps) * 20:02d}"
-        else:
-            label = str((steps - k) % steps)
-        cy = k * pitch + window_h / 2
-        fitted_text(draw, (0, cy - pitch / 2, row["width"], pitch), label, WHITE, kind="mono")
+    # The figures above the first still position and below the last roll in from outside the strip.
+    with beyond_edges():
+        for k in range(-1, steps + 2):
+            if twenties:
+                label = f"{((steps - k) % steps) * 20:02d}"
+            else:
+                label = str((steps - k) % steps)
+            cy = k * pitch + window_h / 2
+            text(draw, row["width"] / 2, cy, label, size, WHITE, kind="mono")
     return image
 
 
@@ -1100,8 +1108,9 @@ def art_ground_band(row):
     draw = Draw(image)
     top = int(row["text"])
     draw.rectangle([0, top, row["width"] - 1, row["height"] - 1], fill=(120, 80, 20))
-    for y in range(top, row["height"] + row["width"], 6):
-        draw.line([0, y, row["width"] - 1, y - row["width"]], fill=AMBER)
+    with beyond_edges():
+        for y in range(top, row["height"] + row["width"], 6):
+            draw.line([0, y, row["width"] - 1, y - row["width"]], fill=AMBER)
     draw.rectangle([0, 0, row["width"] - 1, top - 1], fill=(0, 0, 0, 0))
     return image
 
@@ -1218,7 +1227,7 @@ def art_needle(row):
     h = row["height"]
     draw.polygon([(0, pivot - 1), (row["width"] - 1, pivot), (0, pivot + 1)], fill=COLOURS[colour])
     draw.line([0, pivot, row["width"] - 1, pivot], fill=COLOURS[colour], width=2)
-    draw.ellipse([pivot - 3, pivot - 3, pivot + 3, pivot + 3], fill=(200, 200, 200))
+    draw.ellipse([pivot - 2.5, pivot - 2.5, pivot + 2.5, pivot + 2.5], fill=(200, 200, 200))
     del h
     return image
 
@@ -1341,10 +1350,35 @@ def sheet_problems(row, sheet):
         for other, other_box, _ in texts[i + 1:]:
             if overlap(box, other_box):
                 problems.append(f"{number}: the texts '{words}' {box} and '{other}' {other_box} overlap")
-    for what, box in sheet.parts:
+    for what, box, segments in sheet.parts:
         if not inside(box, width, height):
             problems.append(f"{number}: a {what} {box} runs past the {width} x {height} picture")
+        for words, text_box, _ in texts:
+            if crosses(text_box, box, segments):
+                problems.append(f"{number}: a {what} {box} crosses the text '{words}' {text_box}")
     return problems
+
+
+def crosses(text_box, box, segments):
+    """A text may stand on a part (a label on its button, a legend on its plate) but not across its
+    edge, and no line may run through it."""
+    if not overlap(text_box, box):
+        return False
+    if segments is None:
+        return not (box[0] <= text_box[0] and box[1] <= text_box[1] and text_box[2] <= box[2] and text_box[3] <= box[3])
+    points, half = segments
+    x0, y0, x1, y1 = text_box
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        steps = int(max(abs(bx - ax), abs(by - ay)) * 2) + 1
+        for k in range(steps + 1):
+            x, y = ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps
+            if x0 <= x + half and x - half < x1 and y0 <= y + half and y - half < y1:
+                return True
+    return False
+
+
+def contains(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
 
 
 def write_rc(rows, path, bitmap_dir):
