@@ -76,7 +76,7 @@ class Sheet:
 
     def part(self, what, box, segments=None):
         if not self.free:
-            self.parts.append((what, box, segments))
+            self.parts.append((what, box, segments, len(self.parts) + len(self.texts)))
 
 
 _sheet = Sheet()
@@ -159,7 +159,7 @@ def text(draw, cx, cy, words, size, colour, kind="sans"):
     draw.text((cx, cy), words, fill=colour, font=font(kind, size), anchor="mm")
     if words.strip():
         box = draw.textbbox((cx, cy), words, font=font(kind, size), anchor="mm")
-        _sheet.texts.append((words, tuple(int(v) for v in box), bool(_sheet.free)))
+        _sheet.texts.append((words, tuple(int(v) for v in box), bool(_sheet.free), len(_sheet.parts) + len(_sheet.texts)))
 
 
 def fitted_text(draw, box, words, colour, kind="sans", largest=None):
@@ -202,8 +202,8 @@ def draw_layout(draw, layout, colours, lettering_only=False):
                 draw.rectangle([x, y, x + w - 1, y + h - 1], outline=PANEL_EDGE)
             if title:
                 text(draw, x + w / 2, y + 6, title, 8, legend)
-        elif kind == "button":
-            _, x, y, w, h, label = item
+        elif kind in ("button", "face"):
+            _, x, y, w, h, label = item if kind == "button" else item + ("",)
             if not lettering_only:
                 draw.rounded_rectangle([x + 1, y + 1, x + w - 2, y + h - 2], radius=3, fill=colours["knob"],
                                        outline=PANEL_EDGE)
@@ -216,9 +216,17 @@ def draw_layout(draw, layout, colours, lettering_only=False):
             _, x, y, w, h = item
             draw.rectangle([x, y, x + w - 1, y + h - 1], fill=WINDOW, outline=PANEL_EDGE)
         elif kind == "knob":
-            _, cx, cy, r = item
+            _, cx, cy, r = item[:4]
             draw.ellipse([cx - r, cy - r, cx + r, cy + r], fill=colours["knob"], outline=PANEL_EDGE)
             draw.ellipse([cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6], outline=PANEL_EDGE)
+            if len(item) > 4:
+                t = math.radians(item[4])
+                draw.line([cx + math.sin(t) * r * 0.3, cy - math.cos(t) * r * 0.3, cx + math.sin(t) * r * 0.9,
+                           cy - math.cos(t) * r * 0.9], fill=colours["legend"], width=3)
+        elif kind == "bar":
+            _, x, y, w, h = item
+            # The night artwork leaves the glass see-through: the light drawn before it must show.
+            draw.rectangle([x, y, x + w - 1, y + h - 1], fill=(0, 0, 0, 0) if colours["night"] else (24, 40, 28))
         elif kind == "plate":
             _, x, y, w, h = item
             draw.rectangle([x, y, x + w - 1, y + h - 1], fill=colours["panel"], outline=PANEL_EDGE)
@@ -376,12 +384,12 @@ def art_bank_ring(row):
     colours = theme(row)
     picture = int(row["picture"].split("/")[0])
     w, h = row["width"], row["height"]
-    cx, cy = w / 2, h / 2 + 2
+    cx, cy = w / 2, h / 2 + 4
     image = blank(row)
     draw = Draw(image)
-    draw.ellipse([cx - 20, cy - 20, cx + 20, cy + 20], outline=colours["knob"], width=4)
+    draw.ellipse([cx - 18, cy - 18, cx + 18, cy + 18], outline=colours["knob"], width=4)
     angle = math.radians(-50 + 20 * picture)
-    x, y = cx + math.sin(angle) * 18, cy - math.cos(angle) * 18
+    x, y = cx + math.sin(angle) * 16, cy - math.cos(angle) * 16
     draw.polygon([(x - 3, y - 3), (x + 3, y - 3), (x + 3, y + 3), (x - 3, y + 3)], fill=colours["legend"])
     text(draw, cx, 4, labels[picture], 7, colours["legend"])
     return image
@@ -439,7 +447,7 @@ def art_thrust_lever(row):
     draw.rounded_rectangle([4, 4, 55, 22], radius=6, fill=grip, outline=PANEL_EDGE)
     fitted_text(draw, (4, 4, 52, 18), "L" if side == "left" else "R", (40, 40, 40))
     if reverse >= 0:
-        rise = min(10 + 8 * reverse, 40)
+        rise = 4 + 3 * reverse
         draw.rectangle([14, 40 - rise, 45, 48 - rise], fill=(200, 60, 50) if not colours["night"] else (120, 50, 40),
                        outline=PANEL_EDGE)
     return image
@@ -566,14 +574,14 @@ def art_eicas_primary(row):
         dial_scale(draw, cx, 160, 34, red_from=200)
     for cx in (64, 187):
         dial_scale(draw, cx, 255, 44, red_from=199)
-    text(draw, 127, 60, "EPR", 11, CYAN)
-    text(draw, 127, 150, "N1", 11, CYAN)
+    text(draw, 131, 73, "EPR", 9, CYAN)
+    text(draw, 130, 166, "N1", 9, CYAN)
     text(draw, 127, 246, "EGT", 11, CYAN)
     text(draw, 30, 14, "TAT", 9, CYAN)
     text(draw, 320, 338, "TOTAL FUEL", 9, CYAN)
     text(draw, 300, 386, "TEMP", 8, CYAN)
     text(draw, 310, 226, "FLAPS", 8, CYAN)
-    text(draw, 322, 177, "GEAR", 8, CYAN)
+    text(draw, 322, 208, "GEAR", 8, CYAN)
     draw.rectangle([306, 240, 320, 302], outline=WHITE)
     draw.line([240, 120, 394, 120], fill=CYAN)
     return image
@@ -584,7 +592,7 @@ def art_eicas_secondary(row):
     draw = Draw(image)
     for cx in (61, 186):
         dial_scale(draw, cx, 36, 32, red_from=200)
-    text(draw, 124, 30, "N2", 11, CYAN)
+    text(draw, 127, 42, "N2", 9, CYAN)
     text(draw, 124, 118, "FF", 10, CYAN)
     for y, words in ((175, "OIL PRESS"), (247, "OIL TEMP"), (302, "OIL QTY"), (358, "VIB")):
         text(draw, 124, y, words, 8, CYAN)
@@ -695,14 +703,13 @@ def art_door_letters(row):
 def art_elec_page(row):
     image = blank(row)
     draw = Draw(image)
-    for x, name in ((40, "L GEN"), (190, "APU GEN"), (340, "R GEN")):
+    # The generators' names beside their circles, clear of the networks' lines that leave them.
+    for x, name, dx in ((40, "L GEN", 36), (190, "APU GEN", 44), (340, "R GEN", -36)):
         draw.ellipse([x - 14, 14, x + 14, 42], outline=WHITE)
-        text(draw, x, 52, name, 8, CYAN)
+        text(draw, x + dx, 28, name, 8, CYAN)
     draw.line([20, 110, 376, 110], fill=WHITE, width=2)
     text(draw, 100, 100, "L MAIN AC", 8, CYAN)
     text(draw, 300, 100, "R MAIN AC", 8, CYAN)
-    text(draw, 46, 282, "DRIVE", 8, AMBER)
-    text(draw, 344, 282, "DRIVE", 8, AMBER)
     text(draw, 64, 334, "MAIN BAT", 8, CYAN)
     text(draw, 336, 334, "APU BAT", 8, CYAN)
     for x in (40, 312):
@@ -778,11 +785,11 @@ def art_fuel_page(row):
     draw = Draw(image)
     for box, name in (((16, 130, 128, 210), "L MAIN"), ((252, 130, 364, 210), "R MAIN"), ((140, 250, 256, 320), "CENTER")):
         draw.rectangle(box, outline=WHITE)
-        text(draw, (box[0] + box[2]) / 2, box[1] + 10, name, 8, CYAN)
+        text(draw, (box[0] + box[2]) / 2, box[3] - 10, name, 8, CYAN)
     text(draw, 160, 128, "CROSSFEED", 8, CYAN)
-    text(draw, 214, 50, "TOTAL FUEL LBS x1000", 7, CYAN)
+    text(draw, 120, 50, "TOTAL FUEL LBS x1000", 7, CYAN)
     text(draw, 100, 360, "MIN FUEL TEMP", 7, CYAN)
-    text(draw, 160, 390, "FUEL TEMP", 7, CYAN)
+    text(draw, 120, 380, "FUEL TEMP", 7, CYAN)
     return image
 
 
@@ -850,8 +857,8 @@ def art_hyd_page(row):
         draw.rectangle([cx - 18, 80, cx + 18, 120], outline=WHITE)
         text(draw, cx, 70, name, 10, CYAN)
         draw.ellipse([cx - 12, 200, cx + 12, 224], outline=WHITE)
-    text(draw, 200, 306, "QTY", 8, CYAN)
-    text(draw, 200, 376, "PRESS", 8, CYAN)
+    text(draw, 125, 330, "QTY", 8, CYAN)
+    text(draw, 125, 363, "PRESS", 8, CYAN)
     return image
 
 
@@ -937,23 +944,30 @@ def art_aircraft_symbol(row):
 
 
 def art_dev_scale(row):
+    """Deviation dots one and two dots either side of the centre mark. The centre mark lies where the
+    pointer's centre stands at zero deviation: the pointer's picture is placed by its top-left corner,
+    so its centre is half a pointer below (the glideslope) or right of (the localizer) the slider's
+    position, which the scale's place and size follow."""
     image = blank(row)
     draw = Draw(image)
     w, h = row["width"], row["height"]
     if row["text"] == "vertical":
-        cx, cy = w / 2, h / 2
+        # At x 206, y 101 on the display; the 10 x 12 pointer at x 209, y 143: its centre at 214, 149.
+        cx, cy, spacing = 7.5, 48, 16
         for k in (-2, -1, 1, 2):
-            y = cy + k * 20
-            draw.ellipse([cx - 3, y - 3, cx + 3, y + 3], outline=WHITE)
-        draw.line([0, cy, w - 1, cy], fill=WHITE)
+            y = cy + k * spacing
+            draw.ellipse([cx - 2, y - 2, cx + 2, y + 2], outline=WHITE)
+        draw.line([2, cy, w - 1, cy], fill=WHITE)
     else:
-        cx, cy = w / 2, h / 2
+        # At x 86, y 228; the 12 x 10 pointer at x 122, y 231 (229 expanded): its centre at 128, 236.
+        cx, spacing = w / 2, 19
+        cy = 6 if row["text"] == "expanded" else 7.5
         for k in (-2, -1, 1, 2):
-            x = cx + k * 20
+            x = cx + k * spacing
             if row["text"] == "expanded":
                 draw.rectangle([x - 3, cy - 2, x + 3, cy + 2], outline=WHITE)
             else:
-                draw.ellipse([x - 3, cy - 3, x + 3, cy + 3], outline=WHITE)
+                draw.ellipse([x - 2, cy - 2, x + 2, cy + 2], outline=WHITE)
         draw.line([cx, 0, cx, h - 1], fill=WHITE)
     return image
 
@@ -1125,24 +1139,45 @@ def art_altitude_bug(row):
     return image
 
 
+# The vertical-speed needle turns about a pivot at x 311, y 152 of the display, just right of its
+# edge, by the angle the flight display's rule gives for the rate (degrees from pointing left, up for a
+# climb): 0.052 per ft/min to 1000, then 0.014 to 2000, then 0.0015. The scale's marks stand where the
+# needle then crosses the scale's column, which starts at x 277, y 78.
+VS_PIVOT = (311, 152)
+VS_SCALE_AT = (277, 78)
+
+
+def vs_needle_angle(fpm):
+    rate = min(abs(fpm), 6000)
+    if rate <= 1000:
+        angle = rate * 0.052
+    elif rate <= 2000:
+        angle = 52 + (rate - 1000) * 0.014
+    elif rate <= 4000:
+        angle = 66 + (rate - 2000) * 0.0015
+    else:
+        angle = 69 + (rate - 4000) * 0.0015
+    return angle if fpm >= 0 else -angle
+
+
 def art_vs_scale(row):
     image = blank(row)
     draw = Draw(image)
-    cy = 74
-    for fpm, label in ((0, "0"), (500, ""), (1000, "1"), (2000, "2"), (6000, "6")):
-        a = fpm * 0.052 if fpm <= 1000 else (52 + (fpm - 1000) * 0.014 if fpm <= 2000 else
-                                              66 + (fpm - 2000) * 0.0015)
-        for sign in (1, -1):
-            t = math.radians(180 + sign * a)
-            y = cy - math.sin(t) * -1 * 0 + math.tan(math.radians(a)) * sign * -30 if a < 80 else cy - sign * 70
-            y = max(2, min(145, y))
-            draw.line([22, y, 29, y], fill=WHITE)
+    tick_x = 12  # the column (in the scale's picture) where the needle's visible part begins
+    for fpm, label in ((0, ""), (500, ""), (1000, "1"), (1500, ""), (2000, "2"), (6000, "6")):
+        for sign in ((1,) if fpm == 0 else (1, -1)):
+            angle = math.radians(vs_needle_angle(sign * fpm))
+            reach = VS_PIVOT[0] - (VS_SCALE_AT[0] + tick_x)
+            y = VS_PIVOT[1] - VS_SCALE_AT[1] - reach * math.tan(angle)
+            long = label or fpm == 0
+            draw.line([tick_x - (4 if long else 2), y, tick_x + 2, y], fill=WHITE, width=2 if long else 1)
             if label:
-                text(draw, 15, y, label, 8, WHITE)
+                text(draw, 4, y, label, 8, WHITE)
     return image
 
 
 def art_vs_needle(row):
+    """The needle from its pivot (the picture's centre) to beyond the scale's marks at every angle."""
     image = blank(row)
     draw = Draw(image)
     c = row["width"] / 2
@@ -1344,17 +1379,21 @@ def sheet_problems(row, sheet):
     problems = []
     number, width, height = row["number"], row["width"], row["height"]
     texts = sheet.texts
-    for i, (words, box, free) in enumerate(texts):
+    for i, (words, box, free, _) in enumerate(texts):
         if not free and not inside(box, width, height):
             problems.append(f"{number}: the text '{words}' {box} runs past the {width} x {height} picture")
-        for other, other_box, _ in texts[i + 1:]:
+        for other, other_box, _, _ in texts[i + 1:]:
             if overlap(box, other_box):
                 problems.append(f"{number}: the texts '{words}' {box} and '{other}' {other_box} overlap")
-    for what, box, segments in sheet.parts:
+    for what, box, segments, _ in sheet.parts:
         if not inside(box, width, height):
             problems.append(f"{number}: a {what} {box} runs past the {width} x {height} picture")
-        for words, text_box, _ in texts:
-            if crosses(text_box, box, segments):
+    for words, text_box, _, order in texts:
+        # What lies under the part the text stands on is hidden by that part.
+        beneath = max([part_order for _, box, segments, part_order in sheet.parts
+                       if part_order < order and segments is None and contains(box, text_box)], default=-1)
+        for what, box, segments, part_order in sheet.parts:
+            if part_order > beneath and crosses(text_box, box, segments):
                 problems.append(f"{number}: a {what} {box} crosses the text '{words}' {text_box}")
     return problems
 
@@ -1409,7 +1448,7 @@ def main():
             continue
         image, sheet = draw_row(row)
         problems += sheet_problems(row, sheet)
-        legends += [(row["number"], box, words) for words, box, free in sheet.texts if not free]
+        legends += [(row["number"], box, words) for words, box, free, _ in sheet.texts if not free]
         palette, indices = palettize(image, row["bits"])
         data = bmp_bytes(row["width"], row["height"], row["bits"], palette, indices)
         target = os.path.join(arguments.out, f"{row['number']}.bmp")

@@ -4,13 +4,18 @@ The boxes follow the gauges' mouse areas and element positions, so that every kn
 drawn where a click operates it and every light or number window falls on its frame. Items:
   ("window", x, y, w, h)              a dark number window
   ("button", x, y, w, h, label)       a push button, its label on its face
-  ("knob", cx, cy, r)                 a round knob
+  ("knob", cx, cy, r[, angle])        a round knob, with a pointer at the angle (degrees clockwise from up)
+  ("face", x, y, w, h)                a push button's face, its lights drawn by their elements
   ("plate", x, y, w, h)               a switch or selector base plate
   ("slot", x, y, w, h)                a lever slot
   ("wheel", x, y, w, h)               a thumbwheel
   ("label", cx, cy, text, size)       a legend, centred
   ("group", x, y, w, h, title)        a group outline with its title
   ("line", x0, y0, x1, y1)            a marking line
+  ("bar", x, y, w, h)                 the unlit glass of a light bar drawn by an element before the night
+                                      artwork: see-through in the night artwork, so that the lit bar shows
+
+A button's name stands beside its face where lights fill the face.
 """
 
 AP = [
@@ -25,7 +30,7 @@ AP = [
     ("window", 168, 42, 106, 42),
     ("knob", 218, 150, 24), ("label", 218, 188, "SPEED", 9),
     ("button", 285, 59, 45, 43, "LNAV"), ("button", 285, 107, 45, 43, "VNAV"), ("button", 285, 170, 45, 43, "FLCH"),
-    ("button", 342, 195, 95, 28, "DISENGAGE"),
+    ("button", 338, 195, 70, 28, "DISENGAGE"),
     ("group", 410, 4, 136, 218, "HEADING"),
     ("window", 424, 42, 104, 42),
     ("knob", 478, 128, 16), ("label", 478, 96, "BANK LIMIT", 8),
@@ -51,10 +56,10 @@ ABK = [
 ]
 
 GS = [
-    ("group", 2, 2, 112, 80, "MINS"), ("label", 42, 14, "RADIO", 8), ("label", 78, 14, "BARO", 8),
-    ("knob", 61, 52, 18), ("label", 61, 52, "RST", 7),
-    ("group", 214, 2, 96, 86, "BARO"), ("label", 240, 14, "IN", 8), ("label", 266, 14, "STD", 8), ("label", 292, 14, "HPA", 8),
-    ("knob", 275, 60, 20),
+    ("group", 2, 2, 112, 84, "MINS"), ("label", 30, 24, "RADIO", 8), ("label", 92, 24, "BARO", 8),
+    ("knob", 61, 52, 18), ("label", 61, 79, "RST", 7),
+    ("group", 214, 2, 96, 82, "BARO"), ("label", 234, 24, "IN", 8), ("label", 262, 19, "STD", 8), ("label", 292, 24, "HPA", 8),
+    ("knob", 262, 56, 20, 0),
     ("plate", 26, 95, 32, 38), ("label", 42, 90, "VOR L", 7), ("label", 42, 140, "ADF L", 7),
     ("plate", 250, 94, 32, 38), ("label", 266, 89, "VOR R", 7), ("label", 266, 139, "ADF R", 7),
     ("label", 96, 92, "APP", 7), ("label", 114, 90, "VOR", 7), ("label", 132, 92, "MAP", 7), ("label", 114, 144, "CTR", 7),
@@ -70,13 +75,13 @@ GEAR = [
 ]
 
 GNDP = [
-    ("label", 40, 7, "GND PROX", 8),
-    ("button", 0, 16, 25, 30, ""), ("button", 26, 16, 25, 30, ""), ("button", 52, 16, 25, 30, ""),
-    ("label", 13, 47, "G/S", 6), ("label", 39, 47, "FLAP", 6), ("label", 65, 47, "GEAR", 6),
+    ("label", 40, 7, "GND PROX", 7),
+    ("face", 2, 16, 22, 27), ("face", 30, 16, 22, 27), ("face", 58, 16, 22, 27),
+    ("label", 13, 46, "G/S", 6), ("label", 41, 46, "FLAP", 6), ("label", 69, 46, "GEAR", 6),
 ]
 
 GNDP2 = [
-    ("label", 22, 7, "ALTN GEAR", 7),
+    ("label", 22, 7, "ALTN GEAR", 6),
     ("plate", 10, 14, 24, 26), ("label", 22, 27, "LOCK", 6), ("label", 22, 35, "OVRD", 6),
     ("label", 22, 48, "NORM", 7), ("label", 22, 56, "DOWN", 7),
 ]
@@ -86,59 +91,62 @@ OH = [
     ("button", 22, 88, 30, 28, "BATTERY"), ("button", 82, 112, 30, 28, "APU GEN"),
     ("plate", 137, 88, 41, 36), ("label", 144, 132, "OFF", 6), ("label", 158, 82, "ON", 6), ("label", 174, 132, "START", 6),
     ("label", 157, 142, "APU", 8),
-    ("button", 58, 170, 34, 24, "SEC"), ("button", 112, 170, 34, 24, "PRIM"), ("label", 102, 200, "EXT PWR", 7),
-    ("button", 19, 212, 30, 28, "GEN"), ("button", 144, 212, 30, 28, "GEN"),
+    ("label", 102, 162, "EXT PWR", 7),
+    ("face", 58, 170, 34, 24), ("face", 112, 170, 34, 24), ("label", 75, 199, "SEC", 6), ("label", 129, 199, "PRIM", 6),
+    ("face", 19, 212, 30, 28), ("face", 144, 212, 30, 28),
     ("label", 34, 206, "L GEN CTRL", 6), ("label", 160, 206, "R GEN CTRL", 6),
-    ("button", 70, 236, 30, 22, "L"), ("button", 98, 236, 30, 22, "R"), ("label", 98, 264, "BACKUP GEN", 6),
+    ("face", 72, 240, 30, 18), ("face", 99, 240, 30, 18), ("label", 87, 235, "L", 6), ("label", 114, 235, "R", 6),
+    ("label", 100, 264, "BACKUP GEN", 6),
     ("group", 226, 40, 120, 34, "WINDOW HEAT"),
-    ("group", 200, 150, 170, 120, "HYDRAULIC"),
+    ("face", 235, 54, 26, 14), ("face", 259, 54, 26, 14), ("face", 290, 54, 26, 14), ("face", 315, 54, 26, 14),
+    ("group", 200, 128, 170, 150, "HYDRAULIC"),
     ("plate", 207, 212, 35, 34), ("plate", 325, 212, 35, 34), ("plate", 246, 196, 36, 46), ("plate", 283, 196, 36, 46),
-    ("button", 247, 153, 34, 28, "C1"), ("button", 282, 153, 34, 28, "C2"),
-    ("label", 224, 170, "L ENG", 6), ("label", 342, 170, "R ENG", 6), ("label", 224, 270, "L ELEC", 6), ("label", 342, 270, "R ELEC", 6),
-    ("label", 264, 262, "C1 AIR", 6), ("label", 303, 262, "C2 AIR", 6),
+    ("face", 250, 156, 32, 26), ("face", 289, 156, 32, 26), ("label", 266, 148, "C1 ELEC", 6), ("label", 305, 148, "C2 ELEC", 6),
+    ("label", 226, 168, "L ENG", 6), ("label", 344, 168, "R ENG", 6), ("label", 224, 270, "L ELEC", 6), ("label", 342, 270, "R ELEC", 6),
+    ("label", 264, 264, "C1 AIR", 6), ("label", 303, 264, "C2 AIR", 6),
     ("group", 200, 285, 130, 60, "PASSENGER SIGNS"),
-    ("plate", 212, 301, 39, 36), ("plate", 269, 301, 39, 36), ("label", 232, 342, "NO SMOKING", 6), ("label", 289, 342, "SEAT BELTS", 6),
+    ("plate", 212, 301, 39, 36), ("plate", 269, 301, 39, 36), ("label", 232, 341, "NO SMOKING", 6), ("label", 289, 341, "SEAT BELTS", 6),
     ("group", 380, 6, 150, 60, "ENGINE START"),
     ("plate", 392, 16, 35, 35), ("plate", 483, 16, 35, 35), ("label", 410, 58, "L", 8), ("label", 500, 58, "R", 8),
-    ("group", 374, 150, 162, 130, "FUEL"),
-    ("button", 381, 170, 31, 53, "L FWD AFT"), ("button", 497, 170, 31, 53, "R FWD AFT"),
+    ("group", 374, 134, 162, 146, "FUEL"),
+    ("face", 383, 172, 31, 50), ("face", 499, 172, 31, 50), ("label", 398, 165, "L PUMPS", 6), ("label", 514, 165, "R PUMPS", 6),
     ("button", 421, 240, 32, 29, "CTR L"), ("button", 455, 240, 32, 29, "CTR R"),
-    ("button", 439, 162, 30, 29, "FWD"), ("button", 439, 199, 30, 29, "AFT"), ("label", 454, 156, "CROSSFEED", 6),
-    ("group", 380, 288, 156, 60, "ANTI-ICE"),
+    ("button", 439, 162, 30, 29, "FWD"), ("button", 439, 199, 30, 29, "AFT"), ("label", 454, 155, "CROSSFEED", 6),
+    ("group", 380, 282, 156, 66, "ANTI-ICE"),
     ("plate", 386, 297, 43, 36), ("plate", 436, 297, 43, 36), ("plate", 486, 297, 43, 36),
     ("label", 408, 340, "WING", 6), ("label", 458, 340, "ENG L", 6), ("label", 508, 340, "ENG R", 6),
     ("group", 556, 6, 170, 180, "AIR COND"),
-    ("button", 565, 17, 30, 29, "L PACK"), ("button", 680, 17, 30, 29, "R PACK"),
-    ("button", 564, 143, 30, 29, "L BLEED"), ("button", 622, 136, 30, 29, "APU"), ("button", 690, 143, 30, 29, "R BLEED"),
-    ("group", 230, 356, 290, 110, "LIGHTS"),
-    ("button", 391, 364, 23, 23, "BCN"), ("button", 415, 364, 23, 23, "NAV"), ("button", 439, 364, 23, 23, "LOGO"),
-    ("button", 463, 364, 23, 23, "WING"),
+    ("face", 567, 20, 32, 27), ("face", 682, 20, 32, 27), ("label", 583, 53, "L PACK", 6), ("label", 698, 53, "R PACK", 6),
+    ("face", 564, 148, 30, 18), ("face", 625, 140, 32, 26), ("face", 690, 148, 30, 18),
+    ("label", 579, 172, "L BLEED", 6), ("label", 641, 172, "APU", 6), ("label", 705, 172, "R BLEED", 6),
+    ("group", 230, 352, 290, 114, "LIGHTS"),
+    ("face", 398, 364, 22, 18), ("face", 422, 364, 22, 18), ("face", 446, 364, 22, 18), ("face", 470, 364, 22, 18),
+    ("label", 409, 386, "BCN", 6), ("label", 433, 386, "NAV", 6), ("label", 457, 386, "LOGO", 6), ("label", 481, 386, "WING", 6),
     ("plate", 240, 407, 112, 52), ("label", 296, 400, "LANDING", 6),
-    ("plate", 381, 405, 61, 55), ("label", 411, 399, "RWY TURNOFF", 6),
-    ("plate", 449, 404, 27, 52), ("label", 462, 462, "TAXI", 6),
-    ("plate", 480, 404, 27, 52), ("label", 493, 462, "STROBE", 6),
+    ("plate", 381, 405, 61, 55), ("label", 411, 398, "RWY TURNOFF", 6),
+    ("plate", 449, 404, 27, 52), ("label", 462, 461, "TAXI", 6),
+    ("plate", 480, 404, 27, 52), ("label", 493, 461, "STROBE", 6),
 ]
 
 MOH = [
     ("plate", 59, 6, 128, 58), ("label", 123, 72, "LANDING LIGHTS", 7),
-    ("label", 83, 12, "LEFT", 6), ("label", 123, 12, "NOSE", 6), ("label", 163, 12, "RIGHT", 6),
-    ("plate", 216, 35, 56, 41), ("label", 244, 31, "RWY TURNOFF", 6),
-    ("plate", 282, 35, 22, 41), ("label", 293, 31, "TAXI", 6),
-    ("plate", 315, 35, 24, 41), ("label", 327, 31, "STROBE", 6),
-    ("button", 225, 5, 26, 20, "ON"), ("button", 253, 5, 26, 20, "ON"), ("button", 281, 5, 26, 20, "ON"), ("button", 309, 5, 26, 20, "ON"),
-    ("label", 238, 2, "BCN", 5), ("label", 266, 2, "NAV", 5), ("label", 294, 2, "LOGO", 5), ("label", 322, 2, "WING", 5),
+    ("label", 83, 13, "LEFT", 6), ("label", 123, 13, "NOSE", 6), ("label", 163, 13, "RIGHT", 6),
+    ("plate", 216, 36, 56, 40), ("label", 244, 32, "RWY TURNOFF", 6),
+    ("plate", 282, 36, 22, 40), ("label", 293, 32, "TAXI", 6),
+    ("plate", 315, 36, 24, 40), ("label", 327, 32, "STROBE", 6),
+    ("label", 236, 4, "BCN", 6), ("label", 264, 4, "NAV", 6), ("label", 292, 4, "LOGO", 6), ("label", 320, 4, "WING", 6),
 ]
 
 RADIO = [
-    ("group", 4, 4, 184, 90, "VHF L"),
+    ("group", 4, 4, 184, 90, ""), ("label", 102, 21, "VHF L", 6),
     ("window", 33, 12, 58, 24), ("window", 113, 12, 58, 24), ("label", 62, 42, "ACTIVE", 7), ("label", 142, 42, "STANDBY", 7),
-    ("button", 92, 30, 20, 15, ""), ("knob", 153, 59, 17),
-    ("group", 40, 100, 130, 66, "ATC"), ("window", 79, 106, 40, 24),
+    ("button", 92, 30, 20, 15, ""), ("knob", 153, 70, 16),
+    ("group", 40, 100, 130, 66, ""), ("label", 60, 118, "ATC", 8), ("window", 79, 106, 40, 24),
     ("knob", 74, 146, 16), ("knob", 123, 146, 16),
-    ("group", 200, 4, 176, 110, "NAV RADIO"), ("window", 214, 24, 152, 86),
-    ("group", 394, 4, 182, 90, "VHF R"),
+    ("group", 200, 4, 176, 110, ""), ("window", 214, 24, 152, 86),
+    ("group", 394, 4, 182, 90, ""), ("label", 481, 21, "VHF R", 6),
     ("window", 412, 12, 58, 24), ("window", 492, 12, 58, 24), ("label", 441, 42, "ACTIVE", 7), ("label", 521, 42, "STANDBY", 7),
-    ("button", 473, 30, 20, 15, ""), ("knob", 537, 59, 17),
+    ("button", 473, 30, 20, 15, ""), ("knob", 537, 70, 16),
     ("button", 410, 96, 20, 13, "L VHF"), ("button", 435, 96, 20, 13, "R VHF"), ("button", 460, 96, 20, 13, "1 NAV"),
     ("button", 486, 96, 20, 13, "2 NAV"), ("button", 512, 96, 20, 13, "MKR"), ("button", 537, 96, 20, 13, "ADF"),
     ("button", 200, 124, 40, 20, "HF"), ("button", 246, 124, 40, 20, "AM"), ("button", 292, 124, 40, 20, "VHF C"),
@@ -146,14 +154,14 @@ RADIO = [
 
 THR = [
     ("slot", 252, 10, 30, 372), ("slot", 339, 10, 30, 372), ("label", 310, 8, "THRUST", 8),
-    ("slot", 170, 80, 16, 300), ("label", 178, 100, "DOWN", 8), ("label", 178, 218, "ARMED", 8), ("label", 178, 350, "UP", 8),
-    ("label", 178, 60, "SPEED BRAKE", 8),
+    ("slot", 170, 80, 16, 300), ("label", 225, 100, "DOWN", 6), ("label", 225, 218, "ARMED", 6), ("label", 225, 350, "UP", 6),
+    ("label", 178, 52, "SPEED BRAKE", 8),
     ("slot", 462, 140, 12, 290),
-    ("label", 490, 152, "UP", 8), ("label", 490, 190, "1", 8), ("label", 490, 228, "5", 8), ("label", 490, 266, "15", 8),
-    ("label", 490, 304, "20", 8), ("label", 490, 342, "25", 8), ("label", 490, 380, "30", 8), ("label", 468, 124, "FLAPS", 8),
-    ("plate", 256, 403, 58, 74), ("plate", 332, 403, 58, 74), ("label", 323, 402, "FUEL CONTROL", 7),
-    ("label", 323, 416, "RUN", 7), ("label", 323, 470, "CUTOFF", 7),
-    ("plate", 100, 187, 48, 127), ("label", 124, 180, "ALTN PITCH TRIM", 7),
+    ("label", 424, 152, "UP", 8), ("label", 424, 190, "1", 8), ("label", 424, 228, "5", 8), ("label", 424, 266, "15", 8),
+    ("label", 424, 304, "20", 8), ("label", 424, 342, "25", 8), ("label", 424, 380, "30", 8), ("label", 468, 124, "FLAPS", 8),
+    ("plate", 264, 404, 44, 76), ("plate", 342, 404, 44, 76), ("label", 325, 397, "FUEL CONTROL", 7),
+    ("label", 325, 416, "RUN", 6), ("label", 325, 470, "CUTOFF", 6),
+    ("plate", 100, 187, 44, 127), ("label", 124, 180, "ALTN PITCH TRIM", 7),
     ("label", 84, 346, "STAB", 7), ("label", 508, 346, "STAB", 7),
     ("plate", 1, 386, 55, 95), ("label", 28, 380, "PARK BRAKE", 7),
     ("group", 540, 20, 96, 120, "DISPLAY"), ("knob", 588, 90, 18),
@@ -162,7 +170,7 @@ THR = [
 
 MFDC = [
     ("label", 102, 8, "DISPLAY SELECT", 8),
-    ("button", 22, 20, 39, 25, "L INBD"), ("button", 82, 20, 39, 25, "LWR CTR"), ("button", 142, 20, 39, 25, "R INBD"),
+    ("button", 22, 20, 39, 25, "L INBD"), ("button", 82, 20, 39, 25, "LWR CTR"), ("bar", 86, 22, 31, 3), ("button", 142, 20, 39, 25, "R INBD"),
     ("button", 22, 56, 39, 25, "ENG"), ("button", 82, 56, 39, 25, "CANC/RCL"), ("button", 142, 56, 39, 25, "STAT"),
     ("button", 5, 91, 39, 25, "ELEC"), ("button", 55, 91, 39, 25, "HYD"), ("button", 106, 91, 39, 25, "FUEL"), ("button", 156, 91, 39, 25, "AIR"),
     ("button", 6, 124, 39, 25, "DOOR"), ("button", 58, 124, 39, 25, "GEAR"), ("button", 106, 124, 39, 25, "FCTL"),

@@ -8,7 +8,8 @@
 // artwork, backlit lettering) lies over the page it belongs to. A legend of a page or of the root is
 // checked against every element drawn after it on that page: strings cover their whole box (the host
 // fills it), pictures cover it where they are opaque, in any picture of an icon's run. A picture that
-// repeats the legend's own words at its place (a legend lit over its day print) is meant to cover it.
+// repeats the legend's own words at its place (a legend lit over its day print), or an icon opaque over
+// the whole legend (a picture that takes the legend's place while it shows), is meant to cover it.
 // Needles and sprites turn and are not placed here.
 #include <gtest/gtest.h>
 
@@ -143,6 +144,20 @@ bool OpaqueWithin(uint32_t number, const Box& at, const Box& box) {
     return false;
 }
 
+// Whether the picture placed at `at` is opaque over all of `box`: an icon that masks a legend whole
+// when it shows (a door in transit over its CLOSED) stands in its place.
+bool OpaqueAll(uint32_t number, const Box& at, const Box& box) {
+    const PalettizedBitmap* bitmap = Bitmap(number);
+    if (bitmap == nullptr) return false;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (x < at.x0 || y < at.y0 || x >= at.x0 + bitmap->width || y >= at.y0 + bitmap->height) return false;
+            if ((bitmap->Argb(x - at.x0, y - at.y0) >> 24) == 0) return false;
+        }
+    }
+    return true;
+}
+
 // Whether the picture carries the same words at (about) the same place: a lit copy of the legend.
 bool RepeatsLegend(uint32_t number, const Box& at, const Legend& legend) {
     const auto found = Legends().find(number);
@@ -185,7 +200,8 @@ TEST(ArtworkLayout, NoLegendOfAGaugesArtworkLiesUnderAnotherElement) {
                     if (!over.box.Meets(legend.box)) continue;
                     bool covers = over.element->kind == kElementString;
                     for (uint32_t number : over.pictures) {
-                        if (!covers && OpaqueWithin(number, over.box, legend.box) && !RepeatsLegend(number, over.box, legend)) {
+                        if (!covers && OpaqueWithin(number, over.box, legend.box) && !RepeatsLegend(number, over.box, legend) &&
+                            !(over.element->kind == kElementIcon && OpaqueAll(number, over.box, legend.box))) {
                             covers = true;
                         }
                     }
@@ -196,6 +212,26 @@ TEST(ArtworkLayout, NoLegendOfAGaugesArtworkLiesUnderAnotherElement) {
                                                     over.box.Text()));
                     }
                 }
+            }
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+TEST(ArtworkLayout, EveryPictureLiesInsideItsGauge) {
+    // Strings are left out: their boxes are the definitions' own (the upper display's message lines
+    // end two pixels past its right edge).
+    LoadedModule module(TORVIK_DEFAULT_MODULE_PATH);
+    std::vector<std::string> problems;
+    for (GaugeHeader* gauge : module.Gauges()) {
+        const std::vector<Placed> placed = PlacedElements(gauge);
+        const Box whole = placed.front().box;
+        for (const Placed& item : placed) {
+            // Sliders travel and moving images scroll: their place at rest is checked, the travel is the rule's.
+            if (item.pictures.empty() || item.element->kind == kElementSlider) continue;
+            if (item.box.x0 < 0 || item.box.y0 < 0 || item.box.x1 > whole.x1 || item.box.y1 > whole.y1) {
+                problems.push_back(fmt::format("{}: element {} at {} runs past the gauge's {} x {}", gauge->name, item.index,
+                                               item.box.Text(), whole.x1, whole.y1));
             }
         }
     }
