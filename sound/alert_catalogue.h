@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "state/panel_state.h"
+#include "sound/sound_handles.h"
 
 struct AlertSoundFile {
     AlertSound* SoundHandles::*slot;

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-class AlertSound;
+#include "sound/sound_handles.h"
 
 // Plays `sound` at `volume` (handed to the buffer's volume control unchanged); loop 0 plays once,
 // any other value loops. A null, unloaded or bufferless sound does nothing.
 void PlayAlert(AlertSound* sound, int32_t volume, int32_t loop);
 
 // The whole work of ModuleInit: create the device, load the twenty-one sounds into their slots.
-void StartAlertSounds();
-// The whole work of ModuleDeinit: destroy the sounds, release the device.
-void StopAlertSounds();
+void StartAlertSounds(SoundHandles& sounds);
+// The whole work of ModuleDeinit: destroy the sounds, release the device, empty every slot.
+void StopAlertSounds(SoundHandles& sounds);

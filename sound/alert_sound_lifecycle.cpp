@@ -4,16 +4,15 @@
 #include "sound/alert_sound.h"
 #include "sound/sound_device.h"
 #include "sound/sound_objects.h"
-#include "state/panel_state.h"
 
-void StartAlertSounds() {
-    CreateSoundDevice();
-    SoundHandles& sounds = Panel().sounds;
-    for (const AlertSoundFile& entry : kAlertSoundCatalogue) sounds.*entry.slot = LoadSound(entry.file);
+void StartAlertSounds(SoundHandles& sounds) {
+    sounds.sound_device = CreateSoundDevice();
+    for (const AlertSoundFile& entry : kAlertSoundCatalogue) {
+        sounds.*entry.slot = LoadSound(sounds.sound_device, entry.file);
+    }
 }
 
-void StopAlertSounds() {
-    SoundHandles& sounds = Panel().sounds;
+void StopAlertSounds(SoundHandles& sounds) {
     for (AlertSound* SoundHandles::*slot : kAlertSoundDestroyOrder) {
         if (sounds.*slot == nullptr) continue;
         DestroySound(sounds.*slot);

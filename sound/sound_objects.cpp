@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "sound/alert_sound.h"
 #include "sound/wave_loader.h"
-#include "state/panel_state.h"
 
 AlertSound::~AlertSound() {
     if (buffer != nullptr) platform::ReleaseSoundBuffer(buffer);
@@ -35,9 +34,8 @@ void FillBuffer(AlertSound& sound) {
 }
 }  // namespace
 
-AlertSound* LoadSound(const char* path) {
+AlertSound* LoadSound(SoundDevice* device, const char* path) {
     if (!platform::FileExists(path)) return nullptr;
-    SoundDevice* device = Panel().sounds.sound_device;
     if (device == nullptr) return nullptr;
     auto* sound = new (std::nothrow) AlertSound;
     if (sound == nullptr) return nullptr;

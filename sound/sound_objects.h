@@ -29,9 +29,10 @@ public:
     uint32_t region2_bytes = 0;
 };
 
-// The sound of the wave file at `path`, or null when the file is missing or there is no device. An
-// object whose file would not load, or whose buffer was refused, is returned and plays nothing.
-AlertSound* LoadSound(const char* path);
+// The sound of the wave file at `path` on `device`, or null when the file is missing or there is no
+// device. An object whose file would not load, or whose buffer was refused, is returned and plays
+// nothing.
+AlertSound* LoadSound(SoundDevice* device, const char* path);
 
 // Frees the sound with its PCM and releases its buffer. Accepts null.
 void DestroySound(AlertSound* sound);

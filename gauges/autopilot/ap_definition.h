@@ -1,9 +1,16 @@
-// The "AP" gauge's definition records: its header (the registry lists it) and its element chain.
+// The "AP" gauge's definition records: its header (the registry lists it), its element chain
+// and its private state.
 #pragma once
 
+#include <span>
+
 #include "module/records.h"
+#include "module/state_region.h"
 
 extern GaugeHeader ap_gauge;
 
 // Returns the chain's image flags and text colours to the definition.
 void RestoreApDefinition();
+
+// Every private word and variable record of the gauge, each with its start value.
+std::span<const StateRegion> ApStateRegions();

@@ -1,4 +1,5 @@
 #include "gauges/autopilot/ap_state.h"
+#include "gauges/autopilot/ap_definition.h"
 
 #include "gauges/autopilot/ap_variables.h"
 

@@ -13,7 +13,7 @@
 #include "gauges/autopilot/mode_lights.h"
 #include "gauges/autopilot/mode_state.h"
 #include "gauges/autopilot/speed_mode.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct AutopilotState {
     LightingClockState lighting_clock;

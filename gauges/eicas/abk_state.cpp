@@ -1,4 +1,5 @@
 #include "gauges/eicas/abk_state.h"
+#include "gauges/eicas/abk_definition.h"
 
 #include "gauges/eicas/abk_variables.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "gauges/eicas/autobrake.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 AutobrakeState& Autobrake();
 

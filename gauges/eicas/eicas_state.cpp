@@ -1,4 +1,5 @@
 #include "gauges/eicas/eicas_state.h"
+#include "gauges/eicas/eicas_definition.h"
 
 #include "gauges/eicas/eicas_variables.h"
 

@@ -11,7 +11,7 @@
 #include "gauges/eicas/exceedance_holds.h"
 #include "gauges/eicas/flap_gear_indicator.h"
 #include "gauges/eicas/secondary_engine_rules.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct EngineDisplayState {
     ExceedanceHold epr_left;

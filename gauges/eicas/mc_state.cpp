@@ -1,4 +1,5 @@
 #include "gauges/eicas/mc_state.h"
+#include "gauges/eicas/mc_definition.h"
 
 namespace {
 constinit MasterLightState g_master_lights{};

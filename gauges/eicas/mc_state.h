@@ -4,7 +4,7 @@
 #include <span>
 
 #include "gauges/eicas/master_lights.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 MasterLightState& MasterLights();
 

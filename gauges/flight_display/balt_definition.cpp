@@ -1,8 +1,9 @@
 // "BALT": the standby altimeter, a 79 x 79 face. Eight elements in one chain and the two areas of its
 // barometric setting knob.
+#include "gauges/flight_display/balt_definition.h"
+
 #include "gauges/flight_display/drum_elements.h"
 #include "gauges/flight_display/standby_elements.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 
 namespace {

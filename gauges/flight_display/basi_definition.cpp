@@ -1,8 +1,9 @@
 // "BASI": the standby airspeed indicator, a 79 x 79 face marked KNOTS. Five elements in one chain and
 // no click areas.
+#include "gauges/flight_display/basi_definition.h"
+
 #include "gauges/flight_display/drum_elements.h"
 #include "gauges/flight_display/standby_elements.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // "GS": the glareshield EFIS control panel, 313 wide. One chain of 13 elements and 20 mouse areas,
 // row by row as the gauge's tables give them.
+#include "gauges/flight_display/gs_definition.h"
+
 #include "gauges/flight_display/gs_elements.h"
 #include "gauges/flight_display/gs_gauge.h"
 #include "gauges/flight_display/gs_mouse.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 

@@ -1,4 +1,5 @@
 #include "gauges/flight_display/gs_state.h"
+#include "gauges/flight_display/gs_definition.h"
 
 namespace {
 constinit EfisPanelState g_efis_panel_state{};

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 enum EfisMapOption : int32_t { kMapWpt = 0, kMapArpt = 1, kMapNdb = 2, kMapVor = 3 };
 

@@ -1,11 +1,12 @@
 // "PFD": the primary flight display, 307 x 307. One chain of 62 elements from the background, row by
 // row as the gauge's table gives them (positions count from the background, 0), and the one mouse
 // area over the whole display.
+#include "gauges/flight_display/pfd_definition.h"
+
 #include "gauges/flight_display/drum_elements.h"
 #include "gauges/flight_display/pfd_elements.h"
 #include "gauges/flight_display/pfd_gauge.h"
 #include "gauges/flight_display/pfd_mouse.h"
-#include "gauges/gauge_registry.h"
 #include "module/definition_builders.h"
 
 namespace {

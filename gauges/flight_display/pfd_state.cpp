@@ -1,4 +1,5 @@
 #include "gauges/flight_display/pfd_state.h"
+#include "gauges/flight_display/pfd_definition.h"
 
 #include "gauges/flight_display/pfd_variables.h"
 

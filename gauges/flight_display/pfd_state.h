@@ -7,7 +7,7 @@
 #include "gauges/flight_display/altitude_alert.h"
 #include "gauges/flight_display/annunciation_boxes.h"
 #include "gauges/flight_display/minimums_alert.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 // What the display carries from one element to the next and from frame to frame.
 struct PfdDisplayState {

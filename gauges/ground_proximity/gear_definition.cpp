@@ -1,6 +1,7 @@
 // "GEAR": the landing-gear lever panel, 45 wide, which also carries the ground-proximity alerts and
 // the callouts. Element chain and mouse area, row by row.
-#include "gauges/gauge_registry.h"
+#include "gauges/ground_proximity/gear_definition.h"
+
 #include "gauges/ground_proximity/gear_elements.h"
 #include "gauges/ground_proximity/gear_gauge.h"
 #include "module/definition_builders.h"

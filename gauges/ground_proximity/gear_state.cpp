@@ -1,4 +1,5 @@
 #include "gauges/ground_proximity/gear_state.h"
+#include "gauges/ground_proximity/gear_definition.h"
 
 #include "gauges/ground_proximity/gear_variables.h"
 

@@ -6,7 +6,7 @@
 #include "gauges/ground_proximity/minimums_callout.h"
 #include "gauges/ground_proximity/radio_altitude_callouts.h"
 #include "gauges/ground_proximity/speedbrake_callout.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct GearState {
     CalloutState callouts;

@@ -1,6 +1,7 @@
 // "GNDP2": the alternate-gear panel, 44 wide: artwork with its lit and backlit overlays, no areas
 // and no logic. Element chain, row by row.
-#include "gauges/gauge_registry.h"
+#include "gauges/ground_proximity/gndp2_definition.h"
+
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 

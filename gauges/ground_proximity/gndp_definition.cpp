@@ -1,6 +1,7 @@
 // "GNDP": the ground proximity panel, 81 wide: the G/S, FLAP and GEAR override switches under the
 // GND PROX heading, with their amber legends. Element chain and mouse areas, row by row.
-#include "gauges/gauge_registry.h"
+#include "gauges/ground_proximity/gndp_definition.h"
+
 #include "gauges/ground_proximity/gndp_elements.h"
 #include "gauges/ground_proximity/gndp_mouse.h"
 #include "module/definition_builders.h"

@@ -1,4 +1,5 @@
 #include "gauges/lower_eicas/eicas2_state.h"
+#include "gauges/lower_eicas/eicas2_definition.h"
 
 #include "gauges/lower_eicas/eicas2_variables.h"
 

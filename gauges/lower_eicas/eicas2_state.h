@@ -7,7 +7,7 @@
 
 #include "gauges/lower_eicas/door_pictures.h"
 #include "gauges/lower_eicas/gear_door_timer.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct Eicas2State {
     ExitOpenFlags exits;

@@ -1,4 +1,5 @@
-// The "MOH" gauge's definition records: its header (the registry lists it) and its element chain.
+// The "MOH" gauge's definition records: its header (the registry lists it) and its element chain;
+// it keeps no private state.
 #pragma once
 
 #include "module/records.h"

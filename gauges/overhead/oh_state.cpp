@@ -1,4 +1,5 @@
 #include "gauges/overhead/oh_state.h"
+#include "gauges/overhead/oh_definition.h"
 
 #include "gauges/overhead/oh_variables.h"
 

@@ -10,7 +10,7 @@
 #include "gauges/overhead/external_power.h"
 #include "gauges/overhead/hydraulic_pumps.h"
 #include "gauges/overhead/passenger_signs.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct OverheadState {
     OverheadControls controls;

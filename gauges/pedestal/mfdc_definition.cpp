@@ -1,6 +1,7 @@
 // "MFDC": the display select panel, 205 wide. Its eight page buttons choose the lower display's page;
 // the picture's other buttons are artwork only. Element chain and mouse areas, row by row.
-#include "gauges/gauge_registry.h"
+#include "gauges/pedestal/mfdc_definition.h"
+
 #include "gauges/pedestal/mfdc_mouse.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"

@@ -1,9 +1,16 @@
-// The "THR" gauge's definition records: its header (the registry lists it) and its element chain.
+// The "THR" gauge's definition records: its header (the registry lists it), its element chain
+// and its private state.
 #pragma once
 
+#include <span>
+
 #include "module/records.h"
+#include "module/state_region.h"
 
 extern GaugeHeader thr_gauge;
 
 // Returns the chain's image flags (the levers' hidden bits among them) to the definition.
 void RestoreThrDefinition();
+
+// Every private word and variable record of the gauge, each with its start value.
+std::span<const StateRegion> ThrStateRegions();

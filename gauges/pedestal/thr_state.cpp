@@ -1,4 +1,5 @@
 #include "gauges/pedestal/thr_state.h"
+#include "gauges/pedestal/thr_definition.h"
 
 #include "gauges/pedestal/thr_variables.h"
 

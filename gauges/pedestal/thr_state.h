@@ -5,7 +5,7 @@
 
 #include "gauges/pedestal/reverser.h"
 #include "gauges/pedestal/trim.h"
-#include "module/gauge_registration.h"
+#include "module/state_region.h"
 
 struct ControlStandState {
     double thr_tick = 0;  // the host tick counter, copied at the start of each frame

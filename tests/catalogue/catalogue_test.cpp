@@ -1,4 +1,4 @@
-// The host's names against the module's records: a gauge the registry calls complete has a name for
+// The host's names against the module's records: every gauge of the registry has a name for
 // every element and every area, and no gauge has more names than records.
 #include "host/catalogue/catalogue.h"
 
@@ -10,15 +10,14 @@
 #include <string>
 
 #include "gauges/eicas/eicas_messages.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "tests/support/element_tree.h"
 
 namespace torvik_host {
 namespace {
 
-TEST(Catalogue, EveryCompleteGaugeNamesEveryElementAndArea) {
+TEST(Catalogue, EveryGaugeNamesEveryElementAndArea) {
     for (const GaugeRegistration& row : GaugeRegistry()) {
-        if (!row.complete) continue;
         SCOPED_TRACE(row.header->name);
         const GaugeNames* names = FindGaugeNames(row.header->name);
         ASSERT_NE(names, nullptr) << "no names at all";

@@ -5,7 +5,7 @@
 
 #include "gauges/autopilot/ap_definition.h"
 #include "module/lighting_callbacks.h"
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 #include "state/panel_state.h"
 #include "tests/support/fake_panel.h"
 

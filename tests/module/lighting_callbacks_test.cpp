@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 #include "state/panel_state.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "module/records.h"
 #include "tests/support/element_tree.h"
 
@@ -18,9 +18,9 @@ struct ExpectedGauge {
     uint32_t root_bitmap;
     uint32_t root_flags;
     bool root_fails;  // carries the failure list {20, 3}
-    bool has_callback;  // once the gauge is complete
-    size_t elements;    // once the gauge is complete
-    size_t areas;       // child areas, once the gauge is complete
+    bool has_callback;
+    size_t elements;
+    size_t areas;  // child areas
 };
 
 // The gauge table in linkage order, with each gauge's background picture.
@@ -47,10 +47,6 @@ const ExpectedGauge kGauges[] = {
 };
 // clang-format on
 
-// Whether the registry marks the gauge complete; one not yet built has its background, its parent
-// and end mouse records and no callback.
-bool Complete(size_t i) { return GaugeRegistry()[i].complete; }
-
 TEST(GaugeRegistry, TheLinkageListsTheRegistryInItsOrder) {
     ASSERT_EQ(GaugeRegistry().size(), std::size(kGauges));
     for (size_t i = 0; i < std::size(kGauges); ++i) {
@@ -60,9 +56,8 @@ TEST(GaugeRegistry, TheLinkageListsTheRegistryInItsOrder) {
     }
 }
 
-TEST(GaugeRegistry, ACompleteGaugeHasEveryElementAndAreaOfItsTable) {
+TEST(GaugeRegistry, EveryGaugeHasEveryElementAndAreaOfItsTable) {
     for (size_t i = 0; i < std::size(kGauges); ++i) {
-        if (!Complete(i)) continue;
         SCOPED_TRACE(kGauges[i].name);
         const GaugeHeader& gauge = *GaugeRegistry()[i].header;
         EXPECT_EQ(ElementsInOrder(gauge).size(), kGauges[i].elements);
@@ -85,7 +80,7 @@ TEST(Linkage, ListsTheSeventeenGaugesInOrderThenNull) {
         EXPECT_STREQ(gauge->name, kGauges[i].name);
         EXPECT_EQ(gauge->version, 0x320u);
         EXPECT_EQ(gauge->default_width, kGauges[i].default_width);
-        EXPECT_EQ(gauge->gauge_callback != nullptr, kGauges[i].has_callback && Complete(i));
+        EXPECT_EQ(gauge->gauge_callback != nullptr, kGauges[i].has_callback);
     }
     EXPECT_EQ(Linkage.gauges[17], nullptr);
 }
@@ -184,7 +179,7 @@ TEST(RawLayout, GaugeHeaderRootAndMouseBytes) {
         EXPECT_EQ(Read<uint32_t>(gauge, 0x28), 0u);
         EXPECT_EQ(Read<uint32_t>(gauge, 0x2c), kGauges[i].default_width);
         EXPECT_EQ(Read<uint32_t>(gauge, 0x58), 0u);
-        EXPECT_EQ(ReadPointer(gauge, 0x54) != nullptr, kGauges[i].has_callback && Complete(i));
+        EXPECT_EQ(ReadPointer(gauge, 0x54) != nullptr, kGauges[i].has_callback);
         for (size_t offset = 0x0c; offset <= 0x24; offset += 4) EXPECT_NE(ReadPointer(gauge, offset), nullptr);
         for (size_t offset = 0x30; offset <= 0x4c; offset += 4) EXPECT_EQ(Read<uint32_t>(gauge, offset), 0u);
         for (size_t offset = 0x5c; offset <= 0xfc; offset += 4) EXPECT_EQ(Read<uint32_t>(gauge, offset), 0u);

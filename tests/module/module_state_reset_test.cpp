@@ -18,14 +18,14 @@
 #include "gauges/flight_display/gs_state.h"
 #include "gauges/flight_display/pfd_state.h"
 #include "gauges/flight_display/pfd_variables.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "gauges/ground_proximity/gear_state.h"
 #include "gauges/ground_proximity/gear_variables.h"
 #include "gauges/overhead/oh_state.h"
 #include "gauges/overhead/oh_variables.h"
 #include "gauges/pedestal/thr_state.h"
 #include "gauges/pedestal/thr_variables.h"
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 
@@ -79,10 +79,9 @@ std::vector<ElementStart> EveryElement() {
     return elements;
 }
 
-TEST(ModuleStateReset, EveryCompleteGaugeHasItsObjectsNamedHere) {
+TEST(ModuleStateReset, EveryGaugeHasItsObjectsNamedHere) {
     const std::vector<GaugeObjects> objects = EveryGaugesObjects();
     for (const GaugeRegistration& row : GaugeRegistry()) {
-        if (!row.complete) continue;
         bool named = false;
         for (const GaugeObjects& gauge : objects) named |= gauge.gauge == row.header->name;
         EXPECT_TRUE(named) << row.header->name << ": list its private objects in EveryGaugesObjects()";

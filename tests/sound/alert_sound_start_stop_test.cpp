@@ -82,7 +82,7 @@ protected:
         Panel().sounds = SoundHandles{};
     }
     void TearDown() override {
-        StopAlertSounds();
+        StopAlertSounds(Panel().sounds);
         std::filesystem::current_path(previous_);
     }
     std::string Path(const std::string& module_name) const { return dir_.File(UnixName(module_name)); }
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(AlertSoundStartStop, WithoutASoundDeviceEverySlotStaysNullAndEveryAlertIsSilent) {
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     EXPECT_EQ(Panel().sounds.sound_device, nullptr);
     for (AlertSound* slot : Slots()) EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(host_->window_lookups, kThreeLookups);
@@ -105,7 +105,7 @@ TEST_F(AlertSoundStartStop, WithoutASoundDeviceEverySlotStaysNullAndEveryAlertIs
 
 TEST_F(AlertSoundStartStop, WithADeviceAllTwentyOneLoadInCatalogueOrderIntoTheirSlots) {
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     ASSERT_NE(Panel().sounds.sound_device, nullptr);
     EXPECT_EQ(host_->devices_created, 1);
     EXPECT_EQ(fake_host::BufferLabels(), kLoadOrder);
@@ -139,7 +139,7 @@ TEST_F(AlertSoundStartStop, TheDeviceBindsToTheFirstWindowFoundAtNormalCooperati
         fake_host::ResetFakeHost();
         host_->device_available = true;
         host_->windows = c.windows;
-        StartAlertSounds();
+        StartAlertSounds(Panel().sounds);
         // All three are looked up every time, even after the first is found.
         EXPECT_EQ(host_->window_lookups, kThreeLookups);
         ASSERT_EQ(host_->cooperations.size(), 1u);
@@ -147,14 +147,14 @@ TEST_F(AlertSoundStartStop, TheDeviceBindsToTheFirstWindowFoundAtNormalCooperati
         EXPECT_EQ(host_->cooperations[0].level, 1u);
         EXPECT_NE(Panel().sounds.sound_device, nullptr);
         EXPECT_EQ(host_->buffers.size(), 21u);
-        StopAlertSounds();
+        StopAlertSounds(Panel().sounds);
     }
 }
 
 TEST_F(AlertSoundStartStop, NoWindowMeansNoDeviceAndNoSounds) {
     host_->device_available = true;
     host_->windows = std::set<std::string>{};
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->window_lookups, kThreeLookups);
     EXPECT_EQ(host_->devices_created, 0);
     EXPECT_EQ(Panel().sounds.sound_device, nullptr);
@@ -164,34 +164,34 @@ TEST_F(AlertSoundStartStop, NoWindowMeansNoDeviceAndNoSounds) {
 TEST_F(AlertSoundStartStop, RefusedCooperationReleasesTheDeviceAndLeavesEverySlotNull) {
     host_->device_available = true;
     host_->refuse_cooperation = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->devices_created, 1);
     EXPECT_EQ(host_->devices_released, 1);
     EXPECT_EQ(Panel().sounds.sound_device, nullptr);
     for (AlertSound* slot : Slots()) EXPECT_EQ(slot, nullptr);
     EXPECT_TRUE(host_->buffers.empty());
     // The stop finds nothing to release a second time.
-    StopAlertSounds();
+    StopAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->devices_released, 1);
 }
 
 TEST_F(AlertSoundStartStop, StopAfterAFailedStartDestroysNothingAndReleasesNoDevice) {
-    StartAlertSounds();  // no device
-    StopAlertSounds();
+    StartAlertSounds(Panel().sounds);  // no device
+    StopAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->devices_released, 0);
     EXPECT_TRUE(host_->released_labels.empty());
 }
 
 TEST_F(AlertSoundStartStop, StopDestroysInItsOwnOrderThenReleasesTheDevice) {
     host_->device_available = true;
-    StartAlertSounds();
-    StopAlertSounds();
+    StartAlertSounds(Panel().sounds);
+    StopAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->released_labels, kDestroyOrder);
     EXPECT_EQ(host_->devices_released, 1);
     EXPECT_EQ(Panel().sounds.sound_device, nullptr);
     for (AlertSound* slot : Slots()) EXPECT_EQ(slot, nullptr);
     // A second stop (or a play after the stop) finds empty slots, not freed sounds.
-    StopAlertSounds();
+    StopAlertSounds(Panel().sounds);
     EXPECT_EQ(host_->released_labels.size(), 21u);
     EXPECT_EQ(host_->devices_released, 1);
 }
@@ -199,12 +199,12 @@ TEST_F(AlertSoundStartStop, StopDestroysInItsOwnOrderThenReleasesTheDevice) {
 TEST_F(AlertSoundStartStop, AMissingFileLeavesItsSlotNullAndTheOthersLoad) {
     std::filesystem::remove(Path("gauges\\TORVIK\\TK_40.wav"));
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     EXPECT_EQ(Panel().sounds.snd_40, nullptr);
     std::vector<std::string> expected = kLoadOrder;
     expected.erase(expected.begin() + 2);
     EXPECT_EQ(fake_host::BufferLabels(), expected);
-    StopAlertSounds();
+    StopAlertSounds(Panel().sounds);
     std::vector<std::string> destroyed = kDestroyOrder;
     destroyed.erase(destroyed.begin() + 2);
     EXPECT_EQ(host_->released_labels, destroyed);
@@ -213,7 +213,7 @@ TEST_F(AlertSoundStartStop, AMissingFileLeavesItsSlotNullAndTheOthersLoad) {
 TEST_F(AlertSoundStartStop, ACorruptFileGivesASilentSoundInItsSlot) {
     wave_test::WriteFile(Path("gauges\\TORVIK\\TK_CAT.wav"), {'R', 'I', 'F', 'F', 0x10, 0, 0, 0, 'J', 'U', 'N', 'K'});
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     AlertSound* cat = Panel().sounds.snd_cat;
     ASSERT_NE(cat, nullptr);
     EXPECT_FALSE(cat->loaded);
@@ -226,7 +226,7 @@ TEST_F(AlertSoundStartStop, ACorruptFileGivesASilentSoundInItsSlot) {
 TEST_F(AlertSoundStartStop, RefusedBuffersLeaveLoadedSoundsThatPlayNothing) {
     host_->device_available = true;
     host_->refuse_buffers = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     for (AlertSound* slot : Slots()) {
         ASSERT_NE(slot, nullptr);
         EXPECT_TRUE(slot->loaded);
@@ -237,7 +237,7 @@ TEST_F(AlertSoundStartStop, RefusedBuffersLeaveLoadedSoundsThatPlayNothing) {
 
 TEST_F(AlertSoundStartStop, PlayAlertHandsTheVolumeOverUnchangedAndLoopsOnAnyNonZeroFlag) {
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     const std::string minimum = "gauges\\TORVIK\\TK_minimum.wav";
     struct Case {
         int32_t volume;
@@ -258,7 +258,7 @@ TEST_F(AlertSoundStartStop, TwoPlaysInSuccessiveFramesOnlyRequestPlayNeverStopOr
     // The module asks for playback twice and nothing else; the sound card keeps the first playback
     // running (see the host's audio device tests).
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     const std::string label = "gauges\\TORVIK\\TK_100.wav";
     host_->milliseconds = 1000;
     PlayAlert(Panel().sounds.snd_100, 90, 0);
@@ -276,7 +276,7 @@ TEST_F(AlertSoundStartStop, ABufferHoldsTheFilesPcmWithItsChannelsAndRate) {
     // TK_ALT is stored as 16-bit PCM: the buffer must hold exactly its data chunk. TK_belt_sign is
     // stereo IMA ADPCM at 22050 Hz.
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     const wave_test::Bytes alt_data = wave_test::ChunkBody(wave_test::ReadFile(Path("gauges\\TORVIK\\TK_ALT.wav")), "data");
     bool saw_alt = false;
     bool saw_belt = false;
@@ -300,7 +300,7 @@ TEST_F(AlertSoundStartStop, ABufferHoldsTheFilesPcmWithItsChannelsAndRate) {
 
 TEST_F(AlertSoundStartStop, TheBufferDescriptionIsAStaticBufferOfThePcmLength) {
     host_->device_available = true;
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
     const AlertSound* sound = Panel().sounds.snd_belt_sign;
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->description.size, 20u);
@@ -328,17 +328,17 @@ TEST(AlertSoundObject, LoadSoundWithoutADeviceOrWithoutAFileGivesNull) {
     ScopedFakeHost host;
     Panel().sounds = SoundHandles{};
     const std::string alt = std::string(TORVIK_SOURCE_DIR) + "/resources/gauges/TORVIK/TK_ALT.wav";
-    EXPECT_EQ(LoadSound(alt.c_str()), nullptr);  // no device
+    EXPECT_EQ(LoadSound(Panel().sounds.sound_device, alt.c_str()), nullptr);  // no device
     host->device_available = true;
-    CreateSoundDevice();
+    Panel().sounds.sound_device = CreateSoundDevice();
     ASSERT_NE(Panel().sounds.sound_device, nullptr);
-    EXPECT_EQ(LoadSound((alt + ".missing").c_str()), nullptr);
-    AlertSound* sound = LoadSound(alt.c_str());
+    EXPECT_EQ(LoadSound(Panel().sounds.sound_device, (alt + ".missing").c_str()), nullptr);
+    AlertSound* sound = LoadSound(Panel().sounds.sound_device, alt.c_str());
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->loaded);
     DestroySound(sound);
     EXPECT_EQ(host->released_labels, std::vector<std::string>{alt});
-    StopAlertSounds();
+    StopAlertSounds(Panel().sounds);
     EXPECT_EQ(host->devices_released, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/support/fake_panel.h"
 
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 
 FakePanel* FakePanel::current = nullptr;
 

@@ -9,7 +9,7 @@
 #include "gauges/flight_display/gs_gauge.h"
 #include "gauges/flight_display/gs_mouse.h"
 #include "gauges/flight_display/gs_state.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "module/lighting_callbacks.h"
 #include "state/panel_state.h"
 #include "tests/support/definition_check.h"

@@ -8,7 +8,7 @@
 #include "gauges/flight_display/pfd_elements.h"
 #include "gauges/flight_display/pfd_gauge.h"
 #include "gauges/flight_display/pfd_mouse.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "tests/support/definition_check.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"

@@ -12,7 +12,7 @@
 
 #include "gauges/autopilot/ap_variables.h"
 #include "gauges/flight_display/pfd_state.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"

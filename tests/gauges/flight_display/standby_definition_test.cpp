@@ -5,7 +5,7 @@
 
 #include "gauges/flight_display/drum_elements.h"
 #include "gauges/flight_display/standby_elements.h"
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "tests/support/definition_check.h"
 #include "tests/support/element_tree.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "tests/support/element_tree.h"
 
 namespace {

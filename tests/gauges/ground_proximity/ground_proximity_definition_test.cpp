@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "gauges/ground_proximity/gear_elements.h"
 #include "gauges/ground_proximity/gear_gauge.h"
 #include "gauges/ground_proximity/gndp_elements.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "gauges/gauge_registry.h"
-#include "module/module_state.h"
+#include "panel/gauge_registry.h"
+#include "panel/module_reset.h"
 #include "sound/alert_sound.h"
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
@@ -50,7 +50,7 @@ protected:
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(std::string(TORVIK_SOURCE_DIR) + "/resources");
         Panel().sounds = SoundHandles{};
-        StartAlertSounds();
+        StartAlertSounds(Panel().sounds);
         std::filesystem::current_path(previous);
         ASSERT_NE(Panel().sounds.snd_100, nullptr);
         gear = ElementsInOrder(gear_gauge);
@@ -60,7 +60,7 @@ protected:
         gear_gauge.gauge_callback(&gear_gauge, 2, 0);
     }
     void TearDown() override {
-        StopAlertSounds();
+        StopAlertSounds(Panel().sounds);
         Panel().sounds = SoundHandles{};
     }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "gauges/pedestal/lower_page_select.h"
 #include "gauges/pedestal/mfdc_mouse.h"
 #include "module/lighting_callbacks.h"

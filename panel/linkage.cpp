@@ -1,6 +1,6 @@
 // The two exported records: the linkage with its gauge table, and the import table the host fills.
-#include "gauges/gauge_registry.h"
 #include "module/records.h"
+#include "panel/gauge_registry.h"
 #include "platform/platform.h"
 #include "sound/alert_sound.h"
 #include "state/panel_state.h"
@@ -10,9 +10,9 @@ namespace {
 // panel state to a reference host that asks for it; the simulator never does.
 void TORVIK_CALL ModuleInit() {
     platform::ShareStateWithHost(&Panel(), static_cast<uint32_t>(sizeof(PanelState)));
-    StartAlertSounds();
+    StartAlertSounds(Panel().sounds);
 }
-void TORVIK_CALL ModuleDeinit() { StopAlertSounds(); }
+void TORVIK_CALL ModuleDeinit() { StopAlertSounds(Panel().sounds); }
 
 // The gauge table holds the registry's headers in its order, then null.
 constexpr LinkageRecord MakeLinkage() {

@@ -1,6 +1,6 @@
-// What the module knows of each gauge: one row of the gauge registry (gauges/gauge_registry.h).
-// The linkage lists the headers in registry order, the module's reset walks the rows, and the tests
-// walk them to reach every gauge without naming it.
+// A gauge's private state as regions of memory with their start values, so that the module's reset
+// (panel/module_reset.h) returns every gauge's own words to what they were when the module loaded
+// without knowing what they are.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <span>
 #include <type_traits>
 
-#include "module/records.h"
 
 // A piece of a gauge's private state (its own words, its variable records): where it lives, how
 // big it is, and a copy of its start value.
@@ -42,15 +41,3 @@ StateRegion RegionOf(T& object) {
 inline void RestoreRegions(std::span<const StateRegion> regions) {
     for (const StateRegion& region : regions) std::memcpy(region.address, region.start, region.size);
 }
-
-struct GaugeRegistration {
-    GaugeHeader* header;
-    // Every private word and variable record of the gauge, with its start value; empty for a gauge
-    // that keeps nothing of its own.
-    std::span<const StateRegion> (*state)();
-    // Returns the element records to the definition: the image flags the gauge hides and shows, the
-    // text colours it changes.
-    void (*restore_definition)();
-    // Built in full: every element, area, variable and rule of its tables.
-    bool complete;
-};

@@ -1,6 +1,6 @@
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 
-#include "gauges/gauge_registry.h"
+#include "panel/gauge_registry.h"
 #include "state/panel_state.h"
 
 void ResetModuleState() {

@@ -1,0 +1,10 @@
+// The "GNDP2" gauge's definition records: its header (the registry lists it) and its element chain;
+// it keeps no private state.
+#pragma once
+
+#include "module/records.h"
+
+extern GaugeHeader gndp2_gauge;
+
+// Returns the chain's element records (image flags, text colours) to the definition.
+void RestoreGndp2Definition();
