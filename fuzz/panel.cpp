@@ -33,7 +33,7 @@
 #include "host/simulator/frame_runner.h"
 #include "host/simulator/panel_services.h"
 #include "host/simulator/simulator.h"
-#include "module/module_state.h"
+#include "panel/module_reset.h"
 #include "module/records.h"
 
 extern "C" LinkageRecord Linkage;
