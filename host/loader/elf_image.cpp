@@ -78,7 +78,7 @@ T Read(std::span<const unsigned char> file, uint64_t offset) {
 template <typename Elf>
 class Checker {
 public:
-    explicit Checker(std::span<const unsigned char> file) : file_(file), size_(file.size()) {}
+    Checker(std::span<const unsigned char> file, uint16_t machine) : file_(file), size_(file.size()), machine_(machine) {}
 
     std::string Check() {
         using Ehdr = typename Elf::Ehdr;
@@ -95,9 +95,9 @@ public:
                 default: return fmt::format("an ELF file of type {}, not a shared object", header_.e_type);
             }
         }
-        if (header_.e_machine != kHostMachine) {
+        if (header_.e_machine != machine_) {
             return fmt::format("built for {}; this host runs {} code", MachineName(header_.e_machine),
-                               MachineName(kHostMachine));
+                               MachineName(machine_));
         }
         if (std::string problem = CheckProgramHeaders(); !problem.empty()) return problem;
         if (std::string problem = CheckSections(); !problem.empty()) return problem;
@@ -305,6 +305,7 @@ private:
 
     std::span<const unsigned char> file_;
     uint64_t size_;
+    uint16_t machine_;
     typename Elf::Ehdr header_{};
     std::vector<Phdr> loads_;
     Phdr dynamic_{};
@@ -351,6 +352,9 @@ std::optional<std::string> FunctionAtOf(std::span<const unsigned char> file, uin
                 continue;
             const auto strings =
                 Read<typename Elf::Shdr>(file, header.e_shoff + uint64_t{symbols.sh_link} * sizeof(typename Elf::Shdr));
+            // The check passes sections that take no room in the file: a symbol table whose names are
+            // said to lie in one of those has no names to read.
+            if (strings.sh_type != SHT_STRTAB || !Within(strings.sh_offset, strings.sh_size, file.size())) continue;
             for (uint64_t at = symbols.sh_offset; at + sizeof(typename Elf::Sym) <= symbols.sh_offset + symbols.sh_size;
                  at += sizeof(typename Elf::Sym)) {
                 const auto symbol = Read<typename Elf::Sym>(file, at);
@@ -374,6 +378,11 @@ bool IsElf(std::span<const unsigned char> file) {
 }  // namespace
 
 std::string CheckSharedObject(std::span<const unsigned char> file) {
+    return CheckSharedObjectFor(file, kHostClass == ELFCLASS64 ? 64 : 32, kHostMachine);
+}
+
+std::string CheckSharedObjectFor(std::span<const unsigned char> file, int host_bits, uint16_t host_machine) {
+    const unsigned char host_class = host_bits == 64 ? ELFCLASS64 : ELFCLASS32;
     if (file.empty()) return "the file is empty";
     if (file.size() < SELFMAG || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0) {
         return "not an ELF shared object: it does not start with the ELF signature";
@@ -382,14 +391,14 @@ std::string CheckSharedObject(std::span<const unsigned char> file) {
     const unsigned char elf_class = file[EI_CLASS];
     if (elf_class != ELFCLASS32 && elf_class != ELFCLASS64)
         return fmt::format("damaged: unknown ELF class {}", elf_class);
-    if (elf_class != kHostClass) {
+    if (elf_class != host_class) {
         return fmt::format(
             "a {} module; this torvik-host is {} (use the host built with the same preset as the module)",
-            ClassName(elf_class), ClassName(kHostClass));
+            ClassName(elf_class), ClassName(host_class));
     }
     if (file[EI_DATA] != ELFDATA2LSB) return "a big-endian ELF file; this host is little-endian";
-    if (kHostClass == ELFCLASS64) return Checker<Elf64>(file).Check();
-    return Checker<Elf32>(file).Check();
+    if (host_class == ELFCLASS64) return Checker<Elf64>(file, host_machine).Check();
+    return Checker<Elf32>(file, host_machine).Check();
 }
 
 std::string BuildId(std::span<const unsigned char> file) {

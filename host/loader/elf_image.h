@@ -15,6 +15,9 @@ namespace torvik_host {
 // sections, dynamic table and relocations all lie within the file and its segments; otherwise what
 // is wrong, in words ("truncated: loadable segment 2 (bytes 4096 to 81919) ...").
 std::string CheckSharedObject(std::span<const unsigned char> file);
+// The same check as a host of the other width or machine makes it (host_bits 32 or 64, host_machine an
+// ELF e_machine number), so that both widths' checks can be tried on one machine.
+std::string CheckSharedObjectFor(std::span<const unsigned char> file, int host_bits, uint16_t host_machine);
 
 // The GNU build id in hex, or empty when the file carries none. Only for a file that passed the check.
 std::string BuildId(std::span<const unsigned char> file);
