@@ -21,7 +21,9 @@
 // - string: the text box filled with the background colour, the text in the text colour, centred on
 //   one line, in a free face close to the named one ("quartz" a seven-segment face, "Courier New"
 //   Liberation Mono, "Arial" Liberation Sans, "Trebuchet MS" DejaVu Sans Condensed), sized so that the
-//   maximum length fits the box.
+//   maximum length in figures and the text itself fit the box, its capitals centred. Strings of one
+//   column whose boxes are stacked closer than they are tall (message lines) each fill and write a band
+//   as tall as the distance to the nearest such line that shows a text, so that no line covers another.
 // Pure black in a bitmap is see-through.
 #pragma once
 

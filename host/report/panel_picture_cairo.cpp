@@ -115,6 +115,27 @@ public:
         return raw;
     }
 
+    // The height of a string's line: its box, or less where boxes of one column are stacked closer
+    // than they are tall (the upper display's message lines, 22 px boxes 15 px apart): the distance to
+    // the nearest such line that shows a text, so that each line's band and letters stay clear of the next.
+    void SetLinePitches(const std::vector<ElementView>& elements) {
+        for (const ElementView& shown : elements) {
+            if (!shown.drawn || shown.kind != kElementString) continue;
+            const auto& string = reinterpret_cast<const StringElement&>(*shown.element);
+            double pitch = string.height;
+            const double centre = string.common.y + string.height / 2.0;
+            for (const ElementView& other : elements) {
+                if (&other == &shown || !other.drawn || other.kind != kElementString) continue;
+                if (other.text.find_first_not_of(' ') == std::string::npos) continue;
+                const auto& next = reinterpret_cast<const StringElement&>(*other.element);
+                if (next.common.x != string.common.x || next.width != string.width) continue;
+                const double distance = std::fabs(next.common.y + next.height / 2.0 - centre);
+                if (distance > 0 && distance < (string.height + next.height) / 2.0) pitch = std::min(pitch, distance);
+            }
+            pitches_[shown.element] = std::max(pitch, 6.0);
+        }
+    }
+
     void Draw(const ElementView& shown) {
         const GaugeElement& element = *shown.element;
         cairo_save(cr_);
@@ -228,7 +249,10 @@ private:
     }
 
     void Text(const StringElement& string, const std::string& text) {
-        const double x = string.common.x, y = string.common.y, w = string.width, h = string.height;
+        const double x = string.common.x, w = string.width;
+        const auto pitch = pitches_.find(&string.common);
+        const double h = pitch != pitches_.end() ? std::min<double>(pitch->second, string.height) : string.height;
+        const double y = string.common.y + (string.height - h) / 2;
         SetColour(cr_, string.background_colour);
         cairo_rectangle(cr_, x, y, w, h);
         cairo_fill(cr_);
@@ -248,35 +272,46 @@ private:
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, FreeFace(face));
         pango_font_description_set_weight(font, string.weight >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        // Size the face so that the longest text the element may hold fits its box.
+        // Size the face so that its capitals fill most of the line and that both the longest text the
+        // element may hold (in figures) and the text it holds now fit its width.
         double size = h * 0.78;
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);
         const std::string widest(std::max<uint32_t>(string.maximum_length, 1), '0');
-        pango_layout_set_text(layout, widest.c_str(), -1);
-        int ink_width = 0, ink_height = 0;
-        pango_layout_get_pixel_size(layout, &ink_width, &ink_height);
-        if (ink_width > w - 2 && ink_width > 0) {
-            size *= (w - 2) / ink_width;
+        double widest_width = 0;
+        for (const std::string* sample : {&widest, &text}) {
+            pango_layout_set_text(layout, sample->c_str(), static_cast<int>(sample->size()));
+            PangoRectangle ink, logical;
+            pango_layout_get_extents(layout, &ink, &logical);
+            widest_width = std::max({widest_width, static_cast<double>(ink.x + ink.width) / PANGO_SCALE,
+                                     static_cast<double>(logical.width) / PANGO_SCALE});
+        }
+        if (widest_width > w - 2 && widest_width > 0) {
+            size *= (w - 2) / widest_width;
             pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
             pango_layout_set_font_description(layout, font);
         }
         pango_font_description_free(font);
 
+        // Centre the capitals and figures (not the line with its room for descenders) in the box.
+        pango_layout_set_text(layout, "0H", -1);
+        PangoRectangle capitals;
+        pango_layout_get_extents(layout, &capitals, nullptr);
         pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
         const double text_width = static_cast<double>(logical.width) / PANGO_SCALE;
-        const double text_height = static_cast<double>(logical.height) / PANGO_SCALE;
+        const double capitals_middle = (capitals.y + capitals.height / 2.0) / PANGO_SCALE;
         cairo_rectangle(cr_, x, y, w, h);
         cairo_clip(cr_);
         SetColour(cr_, string.text_colour);
-        cairo_move_to(cr_, x + (w - text_width) / 2, y + (h - text_height) / 2);
+        cairo_move_to(cr_, x + (w - text_width) / 2, y + h / 2 - capitals_middle);
         pango_cairo_show_layout(cr_, layout);
         g_object_unref(layout);
     }
 
     cairo_t* cr_;
+    std::map<const GaugeElement*, double> pitches_;
     PanelPainter::Cache& cache_;
     const std::string& dir_;
     std::vector<std::string>& problems_;
@@ -304,6 +339,7 @@ Picture PanelPainter::PaintGauge(const GaugeFrameView& gauge) {
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
     cairo_paint(cr.get());
     GaugeDrawer drawer(cr.get(), *cache_, bitmap_dir_, problems_);
+    drawer.SetLinePitches(gauge.elements);
     for (const ElementView& element : gauge.elements) {
         if (element.drawn) drawer.Draw(element);
     }

@@ -23,7 +23,7 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_layouts import LAYOUTS  # noqa: E402
+from panel_layouts import DECIMAL_POINTS, LAYOUTS, READOUTS  # noqa: E402
 
 FONT_DIRS = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
              "/usr/share/fonts/truetype/dseg"]
@@ -213,8 +213,13 @@ def draw_layout(draw, layout, colours, lettering_only=False):
         elif lettering_only:
             continue
         elif kind == "window":
-            _, x, y, w, h = item
-            draw.rectangle([x, y, x + w - 1, y + h - 1], fill=WINDOW, outline=PANEL_EDGE)
+            _, x, y, w, h = item[:5]
+            if len(item) > 5:
+                # A window of its figures' colour, edged just outside, where the figures' box may reach.
+                draw.rectangle([x - 1, y - 1, x + w, y + h], outline=PANEL_EDGE)
+                draw.rectangle([x, y, x + w - 1, y + h - 1], fill=item[5])
+            else:
+                draw.rectangle([x, y, x + w - 1, y + h - 1], fill=WINDOW, outline=PANEL_EDGE)
         elif kind == "knob":
             _, cx, cy, r = item[:4]
             draw.ellipse([cx - r, cy - r, cx + r, cy + r], fill=colours["knob"], outline=PANEL_EDGE)
@@ -419,7 +424,8 @@ def art_master_lens(row):
     image = Image.new("RGBA", (row["width"], row["height"]), COLOURS[colour] + (255,))
     draw = Draw(image)
     draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=BACKLIT if panel == "backlit" else PANEL_EDGE)
-    fitted_text(draw, (0, 0, row["width"], row["height"]), word, (20, 8, 4))
+    # Light letters on the red lens, dark ones on the amber, as the lit lenses read.
+    fitted_text(draw, (0, 0, row["width"], row["height"]), word, WHITE if colour == "red" else (20, 8, 4))
     return image
 
 
@@ -499,15 +505,21 @@ def art_trim_switch(row):
 
 
 def art_park_brake(row):
+    """Released: the handle up, grey. Set: pulled down, red, its legend lit."""
     colours = theme(row)
     set_position = row["text"] == "1"
     image = blank(row)
     draw = Draw(image)
     y = 20 if not set_position else 56
     draw.rectangle([22, 10, 27, 70], fill=(120, 120, 116))
-    draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(210, 180, 40) if not colours["night"] else (130, 110, 40),
-                           outline=PANEL_EDGE)
-    fitted_text(draw, (4, y - 8, 41, 16), "PARK", (30, 30, 30))
+    if set_position:
+        draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(200, 40, 30) if not colours["night"] else (130, 34, 26),
+                               outline=PANEL_EDGE)
+        fitted_text(draw, (4, y - 8, 41, 16), "PARK", WHITE)
+    else:
+        draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(150, 150, 144) if not colours["night"] else (84, 84, 80),
+                               outline=PANEL_EDGE)
+        fitted_text(draw, (4, y - 8, 41, 16), "PARK", (40, 40, 40))
     return image
 
 
@@ -547,8 +559,12 @@ def art_bar_pointer(row):
 # Displays: the upper and lower EICAS
 
 
-def dial_scale(draw, cx, cy, r, red_from=None):
-    # 210 degrees clockwise from 3 o'clock, the direction the pointers turn.
+def dial_scale(draw, cx, cy, r, red_from=None, pointer=None, amber_at=None):
+    """210 degrees clockwise from 3 o'clock, the direction the pointers turn. A dial's pointer comes in
+    parts, each turned by its own rule over part of the sweep and resting at that part's end beyond
+    it (0 and 115 degrees; the EGT's amber part at 190): each part is a short bar at the rim, and the
+    scale carries the same bar at those rests, so that a resting part lies on its mark and the dial
+    shows one moving pointer."""
     draw.arc([cx - r, cy - r, cx + r, cy + r], 0, 210, fill=WHITE, width=1)
     for a in list(range(0, 211, 21)) + [115]:
         t = math.radians(a)
@@ -556,6 +572,14 @@ def dial_scale(draw, cx, cy, r, red_from=None):
                    cy + math.sin(t) * r], fill=WHITE)
     if red_from is not None:
         draw.arc([cx - r, cy - r, cx + r, cy + r], red_from, 210, fill=RED, width=3)
+    if pointer is not None:
+        for a, colour in [(0, WHITE), (115, WHITE)] + ([(amber_at, AMBER)] if amber_at else []):
+            t = math.radians(a)
+            draw.line([cx + math.cos(t) * (pointer - POINTER_BAR), cy + math.sin(t) * (pointer - POINTER_BAR),
+                       cx + math.cos(t) * (pointer - 1), cy + math.sin(t) * (pointer - 1)], fill=colour, width=3)
+
+
+POINTER_BAR = 10
 
 
 def art_display_frame(row):
@@ -569,17 +593,17 @@ def art_eicas_primary(row):
     image = blank(row)
     draw = Draw(image)
     for cx in (66, 189):
-        dial_scale(draw, cx, 68, 34, red_from=200)
+        dial_scale(draw, cx, 68, 34, red_from=200, pointer=32)
     for cx in (64, 188):
-        dial_scale(draw, cx, 160, 34, red_from=200)
+        dial_scale(draw, cx, 160, 34, red_from=200, pointer=32)
     for cx in (64, 187):
-        dial_scale(draw, cx, 255, 44, red_from=199)
+        dial_scale(draw, cx, 255, 44, red_from=199, pointer=42, amber_at=190)
     text(draw, 131, 73, "EPR", 9, CYAN)
     text(draw, 130, 166, "N1", 9, CYAN)
     text(draw, 127, 246, "EGT", 11, CYAN)
     text(draw, 30, 14, "TAT", 9, CYAN)
     text(draw, 320, 338, "TOTAL FUEL", 9, CYAN)
-    text(draw, 300, 386, "TEMP", 8, CYAN)
+    text(draw, 296, 386, "TEMP", 8, CYAN)
     text(draw, 310, 226, "FLAPS", 8, CYAN)
     text(draw, 322, 208, "GEAR", 8, CYAN)
     draw.rectangle([306, 240, 320, 302], outline=WHITE)
@@ -591,7 +615,7 @@ def art_eicas_secondary(row):
     image = blank(row)
     draw = Draw(image)
     for cx in (61, 186):
-        dial_scale(draw, cx, 36, 32, red_from=200)
+        dial_scale(draw, cx, 36, 32, red_from=200, pointer=32)
     text(draw, 127, 42, "N2", 9, CYAN)
     text(draw, 124, 118, "FF", 10, CYAN)
     for y, words in ((175, "OIL PRESS"), (247, "OIL TEMP"), (302, "OIL QTY"), (358, "VIB")):
@@ -621,7 +645,7 @@ def art_arc_pointer(row):
     image = blank(row)
     draw = Draw(image)
     cx, cy = row["width"] / 2, row["height"] / 2
-    draw.line([cx + radius * 0.45, cy, cx + radius - 1, cy], fill=COLOURS[colour], width=3)
+    draw.line([cx + radius - POINTER_BAR, cy, cx + radius - 1, cy], fill=COLOURS[colour], width=3)
     return image
 
 
@@ -897,8 +921,8 @@ def art_stat_page(row):
 def art_pfd_frame(row):
     image = Image.new("RGBA", (row["width"], row["height"]), (20, 20, 20, 255))
     draw = Draw(image)
-    draw.rectangle([4, 45, 37, 230], fill=(60, 60, 66))
-    draw.rectangle([228, 45, 257, 230], fill=(60, 60, 66))
+    draw.rectangle([4, 47, 37, 230], fill=(60, 60, 66))
+    draw.rectangle([228, 47, 257, 230], fill=(60, 60, 66))
     draw.line([0, 36, 306, 36], fill=(90, 90, 90))
     return image
 
@@ -1360,6 +1384,13 @@ def draw_row(row):
         sys.exit(f"generate_bitmaps: bitmap {row['number']}: no recipe '{row['art']}'")
     _sheet = Sheet()
     image = recipe(row)
+    if row["number"] in READOUTS or row["number"] in DECIMAL_POINTS:
+        draw = Draw(image)
+        for x, y, w, h, colour in READOUTS.get(row["number"], []):
+            draw.rectangle([max(x - 2, 0), max(y - 2, 0), min(x + w + 1, row["width"] - 1), min(y + h + 1, row["height"] - 1)],
+                           fill=colour)
+        for x, y, w, h in DECIMAL_POINTS.get(row["number"], []):
+            draw.rectangle([x, y, x + w - 1, y + h - 1], fill=WHITE)
     if image.size != (row["width"], row["height"]):
         sys.exit(f"generate_bitmaps: bitmap {row['number']}: drawn {image.size}, catalogued "
                  f"{row['width']} x {row['height']}")

@@ -18,6 +18,10 @@ drawn where a click operates it and every light or number window falls on its fr
 A button's name stands beside its face where lights fill the face.
 """
 
+# The colours the gauges fill their strings' boxes with, so that a window is of its figures' colour.
+MCP_WINDOW = (0, 56, 80)
+RADIO_WINDOW = (47, 47, 47)
+
 AP = [
     ("group", 4, 4, 158, 218, "A/P  A/T"),
     ("button", 14, 52, 57, 57, "A/P"), ("button", 946, 52, 57, 57, "A/P"),
@@ -27,20 +31,20 @@ AP = [
     ("button", 94, 157, 60, 56, "A/T"),
     ("group", 162, 4, 118, 218, ""),
     ("button", 173, 1, 102, 34, "IAS/MACH"),
-    ("window", 168, 42, 106, 42),
+    ("window", 168, 42, 106, 42, MCP_WINDOW),
     ("knob", 218, 150, 24), ("label", 218, 188, "SPEED", 9),
     ("button", 285, 59, 45, 43, "LNAV"), ("button", 285, 107, 45, 43, "VNAV"), ("button", 285, 170, 45, 43, "FLCH"),
     ("button", 338, 195, 70, 28, "DISENGAGE"),
     ("group", 410, 4, 136, 218, "HEADING"),
-    ("window", 424, 42, 104, 42),
+    ("window", 424, 42, 104, 42, MCP_WINDOW),
     ("knob", 478, 128, 16), ("label", 478, 96, "BANK LIMIT", 8),
     ("button", 449, 164, 65, 55, "HOLD"),
     ("group", 560, 4, 166, 218, "VERT SPD"),
-    ("window", 576, 42, 130, 42),
+    ("window", 576, 42, 130, 42, MCP_WINDOW),
     ("wheel", 600, 96, 50, 116), ("label", 588, 104, "DN", 8), ("label", 588, 204, "UP", 8),
     ("button", 681, 161, 49, 49, "V/S"),
     ("group", 728, 4, 140, 218, "ALTITUDE"),
-    ("window", 745, 42, 100, 42),
+    ("window", 745, 42, 100, 42, MCP_WINDOW),
     ("knob", 801, 123, 24),
     ("button", 776, 162, 53, 57, "HOLD"),
     ("button", 871, 112, 58, 50, "LOC"), ("button", 871, 163, 58, 50, "APP"),
@@ -139,13 +143,13 @@ MOH = [
 
 RADIO = [
     ("group", 4, 4, 184, 90, ""), ("label", 102, 21, "VHF L", 6),
-    ("window", 33, 12, 58, 24), ("window", 113, 12, 58, 24), ("label", 62, 42, "ACTIVE", 7), ("label", 142, 42, "STANDBY", 7),
+    ("window", 33, 12, 58, 24, RADIO_WINDOW), ("window", 113, 12, 58, 24, RADIO_WINDOW), ("label", 62, 42, "ACTIVE", 7), ("label", 142, 42, "STANDBY", 7),
     ("button", 92, 30, 20, 15, ""), ("knob", 153, 70, 16),
-    ("group", 40, 100, 130, 66, ""), ("label", 60, 118, "ATC", 8), ("window", 79, 106, 40, 24),
+    ("group", 40, 100, 130, 66, ""), ("label", 60, 118, "ATC", 8), ("window", 79, 106, 40, 24, RADIO_WINDOW),
     ("knob", 74, 146, 16), ("knob", 123, 146, 16),
-    ("group", 200, 4, 176, 110, ""), ("window", 214, 24, 152, 86),
+    ("group", 200, 4, 176, 110, ""), ("window", 214, 24, 152, 86, RADIO_WINDOW),
     ("group", 394, 4, 182, 90, ""), ("label", 481, 21, "VHF R", 6),
-    ("window", 412, 12, 58, 24), ("window", 492, 12, 58, 24), ("label", 441, 42, "ACTIVE", 7), ("label", 521, 42, "STANDBY", 7),
+    ("window", 412, 12, 58, 24, RADIO_WINDOW), ("window", 492, 12, 58, 24, RADIO_WINDOW), ("label", 441, 42, "ACTIVE", 7), ("label", 521, 42, "STANDBY", 7),
     ("button", 473, 30, 20, 15, ""), ("knob", 537, 70, 16),
     ("button", 410, 96, 20, 13, "L VHF"), ("button", 435, 96, 20, 13, "R VHF"), ("button", 460, 96, 20, 13, "1 NAV"),
     ("button", 486, 96, 20, 13, "2 NAV"), ("button", 512, 96, 20, 13, "MKR"), ("button", 537, 96, 20, 13, "ADF"),
@@ -180,3 +184,43 @@ MFDC = [
 
 LAYOUTS = {"AP": AP, "ABK": ABK, "GS": GS, "GEAR": GEAR, "GNDP": GNDP, "GNDP2": GNDP2, "OH": OH, "MOH": MOH,
            "RADIO": RADIO, "THR": THR, "MFDC": MFDC}
+
+
+# The displays' readouts: under each string box of a page (x, y, w, h, in pixels of the gauge) the page
+# takes the colour the gauge fills that box with, two pixels around it, so that the box is part of the
+# page; by bitmap number. The upper display's warning and caution lines share one field.
+EICAS_READOUT = (0, 56, 80)
+EICAS_FUEL = (0, 66, 90)
+EICAS_ALERT = (0, 46, 71)
+SYNOPTIC = (47, 47, 47)
+PFD_DARK = (20, 20, 20)
+PFD_NAV = (0, 46, 71)
+READOUTS = {
+    256: [(54, 4, 37, 20, EICAS_READOUT), (66, 39, 57, 22, EICAS_READOUT), (189, 39, 56, 22, EICAS_READOUT),
+          (63, 132, 57, 22, EICAS_READOUT), (188, 132, 55, 22, EICAS_READOUT), (67, 225, 41, 22, EICAS_READOUT),
+          (190, 225, 41, 22, EICAS_READOUT), (110, 10, 34, 20, EICAS_ALERT), (222, 10, 34, 20, EICAS_ALERT),
+          (242, 1, 156, 82, EICAS_ALERT), (299, 349, 57, 22, EICAS_FUEL), (312, 375, 39, 22, EICAS_FUEL)],
+    4880: [(60, 7, 56, 22, EICAS_READOUT), (184, 7, 57, 22, EICAS_READOUT), (38, 108, 44, 22, EICAS_READOUT),
+           (170, 108, 42, 22, EICAS_READOUT), (54, 164, 28, 22, EICAS_READOUT), (179, 164, 28, 22, EICAS_READOUT),
+           (54, 236, 28, 22, EICAS_READOUT), (179, 236, 28, 22, EICAS_READOUT), (57, 291, 24, 22, EICAS_READOUT),
+           (173, 291, 24, 22, EICAS_READOUT), (54, 347, 30, 22, EICAS_READOUT), (175, 347, 30, 22, EICAS_READOUT)],
+    5216: [(55, 348, 20, 34, SYNOPTIC), (328, 348, 20, 34, SYNOPTIC)],
+    5440: [(30, 239, 55, 22, SYNOPTIC), (305, 239, 55, 22, SYNOPTIC)],
+    14656: [(59, 168, 36, 18, SYNOPTIC), (294, 168, 36, 18, SYNOPTIC), (174, 284, 36, 18, SYNOPTIC),
+            (192, 60, 45, 18, SYNOPTIC), (143, 367, 36, 24, SYNOPTIC)],
+    16704: [(25, 319, 44, 22, SYNOPTIC), (25, 352, 44, 22, SYNOPTIC), (180, 319, 44, 22, SYNOPTIC),
+            (180, 352, 44, 22, SYNOPTIC), (332, 319, 44, 22, SYNOPTIC), (332, 352, 44, 22, SYNOPTIC)],
+    16784: [(105, 53, 44, 22, SYNOPTIC), (205, 53, 44, 22, SYNOPTIC), (312, 53, 44, 22, SYNOPTIC),
+            (105, 82, 44, 22, SYNOPTIC), (205, 82, 44, 22, SYNOPTIC), (312, 82, 44, 22, SYNOPTIC),
+            (137, 147, 60, 22, SYNOPTIC), (232, 147, 36, 22, SYNOPTIC), (97, 170, 24, 22, SYNOPTIC),
+            (231, 170, 24, 22, SYNOPTIC), (340, 170, 36, 22, SYNOPTIC), (222, 249, 48, 22, SYNOPTIC)],
+    768: [(46, 23, 62, 34, PFD_NAV), (96, 294, 27, 13, (1, 1, 1))],
+    14080: [(16, 27, 20, 10, PFD_DARK), (42, 28, 20, 10, PFD_DARK)],
+}
+
+# Readouts split into whole figures and tenths in two strings: the decimal point in the gap between
+# them, at the figures' foot (x, y, w, h); where the two boxes touch there is no gap to hold it.
+DECIMAL_POINTS = {
+    256: [(80, 54, 2, 2), (203, 54, 1, 2), (104, 147, 2, 2), (340, 364, 2, 2)],
+    4880: [(101, 22, 1, 2), (225, 22, 2, 2), (66, 123, 2, 2)],
+}

@@ -282,5 +282,77 @@ TEST(ArtworkLayout, NoNightOrBacklitOverlayHidesALightDrawnBeforeIt) {
     EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
+TEST(ArtworkLayout, EveryStringBoxIsTheColourOfTheArtworkAroundIt) {
+    // The host fills a string's box with its background colour; the artwork under the box's edge is
+    // of that colour, so that the box reads as part of its page or window and not as a patch. Counted
+    // on the ring of pixels just outside the box (inside the gauge, outside the other strings' boxes),
+    // over the artwork drawn before the string: the root, its page, the statics.
+    LoadedModule module(TORVIK_DEFAULT_MODULE_PATH);
+    std::vector<std::string> problems;
+    int strings = 0;
+    for (GaugeHeader* gauge : module.Gauges()) {
+        const std::vector<Placed> placed = PlacedElements(gauge);
+        const Box whole = placed.front().box;
+        for (const Placed& item : placed) {
+            if (item.element->kind != kElementString) continue;
+            // Lines stacked closer than they are tall (the message lines) show bands, not their boxes.
+            bool stacked = false;
+            for (const Placed& next : placed) {
+                if (&next != &item && next.element->kind == kElementString && next.box.x0 == item.box.x0 &&
+                    next.box.x1 == item.box.x1 && next.box.Meets(item.box)) {
+                    stacked = true;
+                }
+            }
+            if (stacked) continue;
+            ++strings;
+            const auto& string = *reinterpret_cast<const StringElement*>(item.element);
+            const uint32_t wanted = ((string.background_colour & 0xFF) << 16) | (string.background_colour & 0xFF00) |
+                                    ((string.background_colour >> 16) & 0xFF);
+            auto beneath = [&](int x, int y) -> std::optional<uint32_t> {
+                std::optional<uint32_t> colour;
+                for (const Placed& art : placed) {
+                    if (art.index >= item.index) break;
+                    if (art.element->kind != kElementStatic || (art.page != 0 && art.page != item.page)) continue;
+                    const PalettizedBitmap* bitmap = Bitmap(art.pictures.front());
+                    if (bitmap == nullptr) continue;
+                    const int bx = x - art.box.x0, by = y - art.box.y0;
+                    if (bx < 0 || by < 0 || bx >= bitmap->width || by >= bitmap->height) continue;
+                    const uint32_t argb = bitmap->Argb(bx, by);
+                    if ((argb >> 24) != 0) colour = argb & 0xFFFFFF;
+                }
+                return colour;
+            };
+            int ring = 0, same = 0;
+            for (int y = item.box.y0 - 1; y <= item.box.y1; ++y) {
+                for (int x = item.box.x0 - 1; x <= item.box.x1; ++x) {
+                    if (x >= item.box.x0 && x < item.box.x1 && y >= item.box.y0 && y < item.box.y1) continue;
+                    if (x < 0 || y < 0 || x >= whole.x1 || y >= whole.y1) continue;
+                    bool other = false;
+                    for (const Placed& next : placed) {
+                        if (&next != &item && next.element->kind == kElementString && next.box.Meets({x, y, x + 1, y + 1})) other = true;
+                    }
+                    if (other) continue;
+                    ++ring;
+                    const std::optional<uint32_t> colour = beneath(x, y);
+                    // Pure black is the bitmaps' see-through colour: (1, 1, 1) stands for it.
+                    auto near = [](uint32_t a, uint32_t b) {
+                        for (int shift : {0, 8, 16}) {
+                            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
+                        }
+                        return true;
+                    };
+                    if (colour && near(*colour, wanted)) ++same;
+                }
+            }
+            if (ring > 0 && same * 10 < ring * 8) {
+                problems.push_back(fmt::format("{}: string {} at {}: {} of {} pixels around it are its colour #{:06x}", gauge->name,
+                                               item.index, item.box.Text(), same, ring, wanted));
+            }
+        }
+    }
+    EXPECT_GT(strings, 0);
+    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
 }  // namespace
 }  // namespace torvik_host
