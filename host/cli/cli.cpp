@@ -33,6 +33,8 @@ struct RunArguments {
     std::string json_path;
     std::string csv_path;
     std::vector<std::string> watch;
+    std::vector<std::string> only;  // the kinds of line the text timeline shows
+    bool every_line = false;
     bool no_sound = false;
     bool no_window = false;
     bool elements = false;
@@ -121,6 +123,7 @@ int Run(const RunArguments& arguments) {
     options.session.sound_device = !arguments.no_sound;
     options.no_window = arguments.no_window;
     options.audio_path = AbsolutePath(arguments.audio_path);
+    options.gauge = arguments.snapshots.gauge;
     // Every file the run is to write is checked now: a run of minutes is not lost to a mistyped folder.
     for (const auto& [option, path] : {std::pair{"--json", &arguments.json_path}, std::pair{"--csv", &arguments.csv_path},
                                        std::pair{"--audio", &arguments.audio_path}}) {
@@ -136,7 +139,7 @@ int Run(const RunArguments& arguments) {
     for (const std::string& warning : warnings) std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
     const size_t early_warnings = warnings.size();
     RunReport report = RunScenario(scenario, options);
-    std::fputs(report.timeline.Render().c_str(), stdout);
+    std::fputs(report.timeline.Render({arguments.only, arguments.snapshots.gauge, arguments.every_line}).c_str(), stdout);
     for (const std::string& note : picture_notes) std::printf("%s\n", note.c_str());
     if (arguments.elements) std::fputs(DescribeDrawing(report.final_views).c_str(), stdout);
     if (arguments.sound_slots) {
@@ -329,7 +332,21 @@ int RunCommandLine(int argc, char** argv) {
         ->allow_extra_args(false);
     run->add_option("--png", arguments.snapshots.png_path,
                     "The PNG file the snapshot is written to; with several, the time goes before the extension (panel-12.5s.png)");
-    run->add_option("--gauge", arguments.snapshots.gauge, "Draw only this gauge (by its name, such as AP); default: every gauge, laid out");
+    run->add_option("--gauge", arguments.snapshots.gauge,
+                    "Show only this gauge (by its name, such as AP): the timeline's lines about it, and a snapshot of "
+                    "it alone; default: every gauge (a snapshot lays them out)");
+    std::vector<std::string> kinds(TimelineKinds().begin(), TimelineKinds().end());
+    std::string kind_list;
+    for (const std::string& kind : kinds) kind_list += (kind_list.empty() ? "" : ", ") + kind;
+    run->add_option("--only", arguments.only,
+                    "Show only these kinds of line in the timeline, comma-separated (" + kind_list +
+                        "); the --json lines keep every line")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::IsMember(kinds));
+    run->add_flag("--every-line", arguments.every_line,
+                  "A line for every entry of the timeline, as the --json lines have them: a request repeated in the "
+                  "next frames (a text changing every frame, a sound asked for again) is not folded into one line");
     arguments.snapshots.bitmap_dir = TORVIK_DEFAULT_BITMAPS_DIR;
     run->add_option("--bitmaps", arguments.snapshots.bitmap_dir, "The folder of the numbered bitmaps the pictures are drawn from")
         ->capture_default_str();

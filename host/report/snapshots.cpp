@@ -70,10 +70,7 @@ std::vector<std::string> CheckBitmapFolder(const std::string& folder) {
 
 void TakeSnapshots(const SnapshotRequest& request, const Scenario& scenario, RunOptions& options,
                    std::vector<std::string>& notes, std::vector<std::string>& warnings) {
-    if (request.times_s.empty() && request.png_path.empty()) {
-        if (!request.gauge.empty()) throw HostError("--gauge chooses what --snapshot draws: give --snapshot T and --png FILE too");
-        return;
-    }
+    if (request.times_s.empty() && request.png_path.empty()) return;
     if (request.times_s.empty()) throw HostError("--png needs at least one --snapshot T (seconds of simulated time)");
     if (request.png_path.empty()) throw HostError("--snapshot needs --png FILE, the picture to write");
     for (double time_s : request.times_s) {

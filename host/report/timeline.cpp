@@ -51,7 +51,84 @@ std::vector<TimelineEntry> Timeline::OfCategory(const std::string& category) con
     return found;
 }
 
-std::string Timeline::Render() const {
+namespace {
+constexpr std::string_view kKinds[] = {"lighting", "modes", "pictures", "texts",
+                                       "events",   "sounds", "windows", "scenario"};
+
+// The panel words of the lighting and the alert gate; every other word the timeline follows is a mode.
+bool IsLightingWord(std::string_view word) {
+    return word == "time_of_day" || word == "backlight_on" || word == "night_artwork" || word == "alerts_enabled";
+}
+
+std::string_view RepeatNoun(const TimelineEntry& entry) {
+    if (entry.category == "sound") return "requests";
+    if (entry.category == "event") return "sends";
+    return "changes";
+}
+}  // namespace
+
+std::span<const std::string_view> TimelineKinds() { return kKinds; }
+
+std::vector<std::string_view> KindsOf(const TimelineEntry& entry) {
+    const std::string_view category = entry.category;
+    if (category == "panel") {
+        for (const EntryField& field : entry.values) {
+            if (field.key != "word") continue;
+            const std::string* word = std::get_if<std::string>(&field.value);
+            return {word != nullptr && IsLightingWord(*word) ? "lighting" : "modes"};
+        }
+        return {"lighting", "modes"};  // the words at the start, or why there are none
+    }
+    if (category == "picture") return {"pictures"};
+    if (category == "text") return {"texts"};
+    if (category == "event" || category == "sim") return {"events"};
+    if (category == "sound") return {"sounds"};
+    if (category == "window") return {"windows"};
+    if (category == "scenario" || category == "click" || category == "module" || category == "expr")
+        return {"scenario"};
+    return {};
+}
+
+bool Shows(const TimelineFilter& filter, const TimelineEntry& entry) {
+    const std::vector<std::string_view> kinds = KindsOf(entry);
+    // A line of no kind (a fault, a failed expectation) is shown whatever is chosen.
+    if (kinds.empty()) return true;
+    if (!filter.gauge.empty() && entry.gauge != filter.gauge) return false;
+    if (filter.kinds.empty()) return true;
+    for (std::string_view kind : kinds) {
+        if (std::find(filter.kinds.begin(), filter.kinds.end(), kind) != filter.kinds.end()) return true;
+    }
+    return false;
+}
+
+std::string Timeline::Render(const TimelineFilter& filter) const {
+    // Runs first: each entry that repeats the one before it in its run is left out, and the run's first
+    // entry learns where the run ended.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<size_t> run_last(entries_.size(), kNone);
+    std::vector<size_t> run_length(entries_.size(), 1), run_still_playing(entries_.size(), 0);
+    std::vector<bool> repeats(entries_.size(), false);
+    std::map<std::string_view, size_t> run_of;  // the first entry of the open run of each request
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const TimelineEntry& entry = entries_[i];
+        if (entry.repeat.empty() || filter.every_line) continue;
+        const auto open = run_of.find(entry.repeat);
+        if (open != run_of.end()) {
+            const size_t first = open->second;
+            const uint64_t last_frame = entries_[run_last[first]].frame;
+            if (entry.frame > last_frame && entry.frame - last_frame <= kRepeatFrames) {
+                repeats[i] = true;
+                run_last[first] = i;
+                ++run_length[first];
+                run_still_playing[first] += entry.still_playing ? 1 : 0;
+                continue;
+            }
+        }
+        run_of[entry.repeat] = i;
+        run_last[i] = i;
+        run_still_playing[i] = entry.still_playing ? 1 : 0;
+    }
+
     std::string out;
     // Each watched value gets a right-aligned column at least as wide as its name.
     std::vector<size_t> widths;
@@ -63,12 +140,22 @@ std::string Timeline::Render() const {
         }
         out += fmt::format("  {:<8} {}\n", "category", "what");
     }
-    for (const TimelineEntry& entry : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const TimelineEntry& entry = entries_[i];
+        if (repeats[i] || !Shows(filter, entry)) continue;
         out += fmt::format("{:9.3f} s  f{:<6}", entry.time_s, entry.frame);
-        for (size_t i = 0; i < widths.size(); ++i) {
-            out += fmt::format(" {:>{}}", i < entry.watched.size() ? FormatWatched(entry.watched[i]) : "", widths[i]);
+        for (size_t c = 0; c < widths.size(); ++c) {
+            out += fmt::format(" {:>{}}", c < entry.watched.size() ? FormatWatched(entry.watched[c]) : "", widths[c]);
         }
-        out += fmt::format("{}{:<8} {}\n", widths.empty() ? " " : "  ", entry.category, entry.text);
+        out += fmt::format("{}{:<8} {}", widths.empty() ? " " : "  ", entry.category, entry.text);
+        if (run_length[i] > 1) {
+            const TimelineEntry& last = entries_[run_last[i]];
+            out += fmt::format(" ... {} ({} {} over {} frames, until {:.3f} s f{}", last.repeat_end, run_length[i],
+                               RepeatNoun(entry), last.frame - entry.frame + 1, last.time_s, last.frame);
+            if (run_still_playing[i] != 0) out += fmt::format("; {} while it still played", run_still_playing[i]);
+            out += ')';
+        }
+        out += '\n';
     }
     return out;
 }
@@ -146,8 +233,9 @@ std::string DescribeEffect(const AppliedEffect& effect) {
 }
 
 std::string DescribeSound(const SoundPlay& play, const PanelState* panel) {
-    return fmt::format("{} at volume {}{}{}", play.file, play.volume, play.looping ? ", looping" : "",
-                       panel != nullptr ? fmt::format(", radio altitude {:.1f} ft", panel->radio_altitude) : std::string());
+    return fmt::format("{} at volume {}{}{}{}", play.file, play.volume, play.looping ? ", looping" : "",
+                       panel != nullptr ? fmt::format(", radio altitude {:.1f} ft", panel->radio_altitude) : std::string(),
+                       play.still_playing ? ", while it still plays" : "");
 }
 
 namespace {
@@ -247,29 +335,7 @@ void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, T
                 if (text_changed) was.text = is.text;
                 continue;
             }
-            const std::string name = DescribeElement(views[g].name, is);
-            if (drawn_changed) {
-                const std::string showing = is.drawn ? Showing(is) : std::string();
-                TimelineEntry& entry =
-                    timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
-                                 fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
-                                             showing.empty() ? "" : ", showing " + showing));
-                entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
-                if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
-                if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
-            } else if (picture_changed) {
-                timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
-                    .About(views[g].name, is)
-                    .With("change", std::string("picture"))
-                    .With("from", static_cast<double>(was.picture))
-                    .With("picture", static_cast<double>(is.picture));
-            } else {
-                timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
-                    .About(views[g].name, is)
-                    .With("change", std::string("text"))
-                    .With("from", was.text)
-                    .With("text", is.text);
-            }
+            ReportChange(frame, views[g].name, was, is, timeline);
             was.drawn = is.drawn;
             was.picture = is.picture;
             if (text_changed) was.text = is.text;
@@ -282,31 +348,42 @@ void PanelObserver::ObserveEveryElement(uint64_t frame, const FrameRunner& runne
     for (size_t g = 0; g < views.size() && g < elements_.size(); ++g) {
         for (size_t e = 0; e < views[g].elements.size(); ++e) {
             const ElementView& was = elements_[g][e];
-            const ElementView& is = views[g].elements[e];
-            const std::string name = DescribeElement(views[g].name, is);
-            if (was.drawn != is.drawn) {
-                const std::string showing = is.drawn ? Showing(is) : std::string();
-                TimelineEntry& entry =
-                    timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
-                                 fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
-                                             showing.empty() ? "" : ", showing " + showing));
-                entry.About(views[g].name, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
-                if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
-                if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
-            } else if (is.drawn && is.kind == kElementIcon && was.picture != is.picture) {
-                timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
-                    .About(views[g].name, is)
-                    .With("change", std::string("picture"))
-                    .With("from", static_cast<double>(was.picture))
-                    .With("picture", static_cast<double>(is.picture));
-            } else if (is.drawn && is.kind == kElementString && was.text != is.text) {
-                timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
-                    .About(views[g].name, is)
-                    .With("change", std::string("text"))
-                    .With("from", was.text)
-                    .With("text", is.text);
-            }
+            ReportChange(frame, views[g].name, {was.drawn, was.picture, was.text}, views[g].elements[e], timeline);
         }
+    }
+}
+
+void PanelObserver::ReportChange(uint64_t frame, const std::string& gauge, const Seen& was, const ElementView& is,
+                                 Timeline& timeline) {
+    const bool drawn_changed = was.drawn != is.drawn;
+    const bool picture_changed = is.drawn && is.kind == kElementIcon && was.picture != is.picture;
+    const bool text_changed = is.drawn && is.kind == kElementString && was.text != is.text;
+    if (!drawn_changed && !picture_changed && !text_changed) return;
+    const std::string name = DescribeElement(gauge, is);
+    if (drawn_changed) {
+        const std::string showing = is.drawn ? Showing(is) : std::string();
+        TimelineEntry& entry = timeline.Add(frame, is.kind == kElementString ? "text" : "picture",
+                                            fmt::format("{} {}{}", name, is.drawn ? "appears" : "disappears",
+                                                        showing.empty() ? "" : ", showing " + showing));
+        entry.About(gauge, is).With("change", std::string(is.drawn ? "appears" : "disappears"));
+        if (is.drawn && is.kind == kElementIcon) entry.With("picture", static_cast<double>(is.picture));
+        if (is.drawn && is.kind == kElementString) entry.With("text", is.text);
+    } else if (picture_changed) {
+        TimelineEntry& entry = timeline.Add(frame, "picture", fmt::format("{} shows picture {}", name, is.picture))
+                                   .About(gauge, is)
+                                   .With("change", std::string("picture"))
+                                   .With("from", static_cast<double>(was.picture))
+                                   .With("picture", static_cast<double>(is.picture));
+        entry.repeat = fmt::format("picture {} #{}", gauge, is.index);
+        entry.repeat_end = fmt::format("picture {}", is.picture);
+    } else {
+        TimelineEntry& entry = timeline.Add(frame, "text", fmt::format("{} \"{}\" -> \"{}\"", name, was.text, is.text))
+                                   .About(gauge, is)
+                                   .With("change", std::string("text"))
+                                   .With("from", was.text)
+                                   .With("text", is.text);
+        entry.repeat = fmt::format("text {} #{}", gauge, is.index);
+        entry.repeat_end = fmt::format("\"{}\"", is.text);
     }
 }
 

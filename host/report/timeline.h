@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,11 +40,34 @@ struct TimelineEntry {
     std::vector<EntryField> values;
     // The scenario's watched values at the end of the entry's frame, one per column.
     std::vector<double> watched;
+    // What was asked of what (one element's text changing, one sound's play request): entries with the
+    // same `repeat` that follow each other within kRepeatFrames read as one line in the text view, which
+    // ends with how the last of them ended (`repeat_end`). Empty: the entry always has a line of its own.
+    std::string repeat;
+    std::string repeat_end;
+    bool still_playing = false;  // a play request for a sound that is still playing: it starts nothing
 
     TimelineEntry& With(std::string key, EntryValue value);
     TimelineEntry& About(const std::string& gauge_name, const ElementView& shown);
     TimelineEntry& AboutArea(const std::string& gauge_name, int area_index);
 };
+
+// The most frames between two entries of one run that the text view shows as one line: a radio altitude
+// falling a foot a frame changes its text in most frames, not all.
+inline constexpr uint64_t kRepeatFrames = 4;
+
+// What the text view shows (`--only`, `--gauge`); the JSON lines always hold every entry.
+struct TimelineFilter {
+    std::vector<std::string> kinds;  // of TimelineKinds(); empty: every kind
+    std::string gauge;               // empty: every gauge
+    bool every_line = false;         // a line for each entry, runs of a request too (--every-line)
+};
+// "lighting", "modes", "pictures", "texts", "events", "sounds", "windows", "scenario".
+std::span<const std::string_view> TimelineKinds();
+// The kinds an entry is of; none for a line every view shows (a fault, a failed expectation).
+std::vector<std::string_view> KindsOf(const TimelineEntry& entry);
+// Whether the filter shows the entry.
+bool Shows(const TimelineFilter& filter, const TimelineEntry& entry);
 
 class Timeline {
 public:
@@ -59,8 +83,9 @@ public:
     // Gives the frame's entries that have none yet the watched values at the end of that frame.
     void FillWatched(uint64_t frame, const std::vector<double>& values);
 
-    // The text timeline; with watched values, a first line names their columns.
-    std::string Render() const;
+    // The text timeline; with watched values, a first line names their columns. Runs of one request
+    // (`repeat`) are one line each; the filter leaves out what it does not show.
+    std::string Render(const TimelineFilter& filter = {}) const;
 
 private:
     std::vector<TimelineEntry> entries_;
@@ -89,6 +114,9 @@ private:
     void ObserveWords(uint64_t frame, const PanelState* state, Timeline& timeline);
     void ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
     void ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
+    // Writes what changed of one element from `was` (as the last frame showed it) to `is`.
+    static void ReportChange(uint64_t frame, const std::string& gauge, const Seen& was, const ElementView& is,
+                             Timeline& timeline);
 
     bool describe_every_element_ = false;
     bool started_ = false;

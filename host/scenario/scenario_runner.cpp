@@ -41,6 +41,12 @@ std::string TargetText(const Target& target) {
     return target.is_expression ? target.expression : fmt::format("{:#x}", target.variable);
 }
 
+// The same event sent again in the next frames reads as one line, ending with the last value sent.
+void RepeatsEvent(TimelineEntry& entry, const SentEvent& event, uint32_t last_value) {
+    entry.repeat = fmt::format("event {:#x} {}", event.event, event.origin == EventOrigin::kMouseArea ? "host" : "module");
+    entry.repeat_end = fmt::format("value {}", static_cast<int32_t>(last_value));
+}
+
 TimelineEntry& EventFields(TimelineEntry& entry, const SentEvent& event) {
     entry.With("event", static_cast<double>(event.event))
         .With("origin", std::string(event.origin == EventOrigin::kMouseArea ? "host" : "module"));
@@ -57,6 +63,10 @@ public:
     RunReport Play() {
         Simulator& simulator = session_.Sim();
         const auto gauges = session_.Runner().GaugeNames();
+        if (!options_.gauge.empty() && std::find(gauges.begin(), gauges.end(), options_.gauge) == gauges.end()) {
+            throw HostError(fmt::format("--gauge {}: the module has no such gauge{} (its gauges: {})", options_.gauge,
+                                        DidYouMean(options_.gauge, gauges, true), Joined(gauges)));
+        }
         for (const Action& action : scenario_.actions) {
             if (action.kind != ActionKind::kClick) continue;
             if (std::find(gauges.begin(), gauges.end(), action.gauge) == gauges.end()) {
@@ -209,14 +219,17 @@ private:
             for (size_t i = first; i <= last; ++i) changed |= effects[i].before != effects[i].after;
             if (run.rule != nullptr && changed) {
                 const size_t count = last - first + 1;
-                timeline
-                    .Add(frame, "sim",
-                         count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count))
-                    .With("target", run.target)
-                    .With("from", run.before)
-                    .With("to", run.after)
-                    .With("rule", std::string(run.rule->name))
-                    .With("events", static_cast<double>(count));
+                TimelineEntry& entry =
+                    timeline
+                        .Add(frame, "sim",
+                             count == 1 ? DescribeEffect(run) : fmt::format("{}, {} events", DescribeEffect(run), count))
+                        .With("target", run.target)
+                        .With("from", run.before)
+                        .With("to", run.after)
+                        .With("rule", std::string(run.rule->name))
+                        .With("events", static_cast<double>(count));
+                entry.repeat = fmt::format("sim {} {}", run.target, run.rule->name);
+                entry.repeat_end = FormatNumber(run.after);
             }
             first = last + 1;
         }
@@ -320,8 +333,9 @@ private:
             }
             if (last - reported_events_ + 1 < kEventsInOneLine) {
                 const SentEvent& event = events[reported_events_];
-                EventFields(timeline.Add(frame, "event", DescribeEvent(event)), event)
-                    .With("value", static_cast<double>(static_cast<int32_t>(event.value)));
+                TimelineEntry& entry = EventFields(timeline.Add(frame, "event", DescribeEvent(event)), event)
+                                           .With("value", static_cast<double>(static_cast<int32_t>(event.value)));
+                RepeatsEvent(entry, event, event.value);
                 ++reported_events_;
                 continue;
             }
@@ -329,9 +343,10 @@ private:
                                        events.begin() + static_cast<std::ptrdiff_t>(last + 1));
             std::vector<double> values;
             for (const SentEvent& event : run) values.push_back(static_cast<double>(static_cast<int32_t>(event.value)));
-            EventFields(timeline.Add(frame, "event", DescribeEventRun(run)), run.front())
-                .With("values", values)
-                .With("count", static_cast<double>(run.size()));
+            TimelineEntry& entry = EventFields(timeline.Add(frame, "event", DescribeEventRun(run)), run.front())
+                                       .With("values", values)
+                                       .With("count", static_cast<double>(run.size()));
+            RepeatsEvent(entry, run.front(), run.back().value);
             reported_events_ = last + 1;
         }
         const auto& toggles = simulator.Toggles();
@@ -344,8 +359,14 @@ private:
             TimelineEntry& entry = timeline.Add(frame, "sound", DescribeSound(play, simulator.PanelStateView()))
                                        .With("file", play.file)
                                        .With("volume", static_cast<double>(play.volume))
-                                       .With("looping", play.looping ? 1.0 : 0.0);
-            if (const PanelState* panel = simulator.PanelStateView()) entry.With("radio_altitude", panel->radio_altitude);
+                                       .With("looping", play.looping ? 1.0 : 0.0)
+                                       .With("still_playing", play.still_playing ? 1.0 : 0.0);
+            entry.repeat = fmt::format("sound {} {} {}", play.file, play.volume, play.looping);
+            entry.still_playing = play.still_playing;
+            if (const PanelState* panel = simulator.PanelStateView()) {
+                entry.With("radio_altitude", panel->radio_altitude);
+                entry.repeat_end = fmt::format("{:.1f} ft", panel->radio_altitude);
+            }
         }
         for (const std::string& text : simulator.TakeNewUnknownExpressions()) {
             timeline

@@ -154,8 +154,9 @@ void AudioDevice::PlayBuffer(void* handle, bool looping) {
     auto* buffer = static_cast<HostBuffer*>(handle);
     if (buffer == nullptr || buffer->released) return;
     const double now = buffer->owner->now_s;
-    buffer->owner->plays.push_back({now, buffer->label, buffer->volume, looping});
-    if (buffer->PlayingAt(now)) return;
+    const bool playing = buffer->PlayingAt(now);
+    buffer->owner->plays.push_back({now, buffer->label, buffer->volume, looping, playing});
+    if (playing) return;
     const double end = looping ? kForever : now + buffer->DurationSeconds();
     buffer->playbacks.push_back({now, end, looping});
 }

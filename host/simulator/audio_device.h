@@ -13,6 +13,7 @@ struct SoundPlay {
     std::string file;      // the wave file's path as the module names it
     int32_t volume = 0;    // as handed to the buffer's volume control
     bool looping = false;
+    bool still_playing = false;  // the buffer was playing: the request changed nothing
 };
 
 class AudioDevice {

@@ -53,7 +53,8 @@ std::vector<std::string> CsvFields(const std::string& line) {
 class MachineReadableRun : public testing::HostCommand {};
 
 TEST_F(MachineReadableRun, TheJsonLinesAndTheCsvHoldWhatTheTextTimelineShows) {
-    const testing::Outcome outcome = Run("run approach --json run.jsonl --csv run.csv");
+    // A line for every entry: the JSON lines hold them all, and --every-line shows them all.
+    const testing::Outcome outcome = Run("run approach --every-line --json run.jsonl --csv run.csv");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::vector<std::string> text = Lines(outcome.out);
     const std::vector<std::string> json = Lines(testing::Slurp(Path("run.jsonl")));

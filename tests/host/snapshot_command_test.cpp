@@ -67,7 +67,7 @@ TEST_F(SnapshotCommand, RequestsThatCannotBeMetAreRefusedWithWhatToChange) {
         {"night --snapshot 3", "--snapshot needs --png FILE"},
         {"night --snapshot 31 --png a.png", "--snapshot 31: the scenario runs from 0 to 30 s"},
         {"night --snapshot -1 --png a.png", "--snapshot -1: the scenario runs from 0 to 30 s"},
-        {"night --gauge AP", "--gauge chooses what --snapshot draws"},
+        {"night --gauge NOPE", "--gauge NOPE: the module has no such gauge"},
 #if defined(TORVIK_HAVE_PICTURES)
         {"night --snapshot 3 --png a.png --gauge NOPE", "--gauge NOPE: the module has no such gauge"},
 #else

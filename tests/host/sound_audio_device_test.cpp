@@ -69,6 +69,10 @@ TEST_F(SoundCard, ASoundPlayedOnceRunsToItsEndThenStandsAtItsStartAgain) {
     EXPECT_EQ(At(mix, 11025 + 2204), 2205);
     EXPECT_EQ(At(mix, 11025 + 2205), 0);
     EXPECT_EQ(mix.at(1), mix.at(0));   // a mono sound fills both channels
+    // Neither request found it playing: the first is the first, the second came after its end.
+    ASSERT_EQ(audio_.Plays().size(), 2u);
+    EXPECT_FALSE(audio_.Plays()[0].still_playing);
+    EXPECT_FALSE(audio_.Plays()[1].still_playing);
 }
 
 TEST_F(SoundCard, ARequestWhileItPlaysChangesNothing) {
@@ -82,7 +86,9 @@ TEST_F(SoundCard, ARequestWhileItPlaysChangesNothing) {
     const std::vector<int16_t> mix = audio_.Mix(0.3);
     for (size_t frame : {0u, 1225u, 1300u, 2204u}) EXPECT_EQ(At(mix, frame), static_cast<int16_t>(frame + 1));
     EXPECT_EQ(At(mix, 2205), 0);
-    EXPECT_EQ(audio_.Plays().size(), 2u);  // both requests are logged
+    ASSERT_EQ(audio_.Plays().size(), 2u);  // both requests are logged
+    EXPECT_FALSE(audio_.Plays()[0].still_playing);
+    EXPECT_TRUE(audio_.Plays()[1].still_playing);  // and the second says it changed nothing
 }
 
 TEST_F(SoundCard, ALoopingSoundPlaysUntilItsBufferIsReleased) {
@@ -93,6 +99,9 @@ TEST_F(SoundCard, ALoopingSoundPlaysUntilItsBufferIsReleased) {
     TorvikHostSoundPlay(ramp, 1);  // still the same loop
     audio_.SetTime(0.25);
     TorvikHostSoundRelease(ramp);
+    ASSERT_EQ(audio_.Plays().size(), 2u);
+    EXPECT_FALSE(audio_.Plays()[0].still_playing);
+    EXPECT_TRUE(audio_.Plays()[1].still_playing);  // a loop plays on past its buffer's length
     const std::vector<int16_t> mix = audio_.Mix(0.5);
     EXPECT_EQ(At(mix, 999), 1000);
     EXPECT_EQ(At(mix, 1000), 1);  // round again
