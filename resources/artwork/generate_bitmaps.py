@@ -23,7 +23,7 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_layouts import DECIMAL_POINTS, LAYOUTS, READOUTS  # noqa: E402
+from panel_layouts import DECIMAL_POINTS, LAYOUTS, MCP_WINDOW, READOUTS  # noqa: E402
 
 FONT_DIRS = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
              "/usr/share/fonts/truetype/dseg"]
@@ -283,7 +283,8 @@ def art_light_bar(row):
 
 
 def art_window_legend(row):
-    image = Image.new("RGBA", (row["width"], row["height"]), WINDOW + (255,))
+    # On the mode control panel's windows, of the colour of the figures' boxes beside it.
+    image = Image.new("RGBA", (row["width"], row["height"]), MCP_WINDOW + (255,))
     fitted_text(Draw(image), (0, 4, row["width"], row["height"] - 8), row["text"], LEGEND, largest=11)
     return image
 
@@ -1294,8 +1295,8 @@ def art_needle(row):
 def art_radio_page(row):
     image = blank(row)
     draw = Draw(image)
-    for x, y, words in ((250, 28, "NAV 1"), (290, 18, "NAV RADIO"), (326, 28, "NAV2"), (220, 60, "CRS"),
-                        (284, 56, "RADIAL"), (232, 86, "ADF"), (330, 86, "ADF"), (100, 102, "ATC")):
+    for x, y, words in ((250, 28, "NAV 1"), (290, 14, "NAV RADIO"), (326, 28, "NAV 2"), (239, 57, "CRS"),
+                        (292, 56, "RADIAL"), (240, 86, "ADF"), (340, 86, "ADF"), (60, 118, "ATC")):
         text(draw, x, y, words, 7, GREEN)
     return image
 

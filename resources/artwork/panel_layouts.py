@@ -145,7 +145,7 @@ RADIO = [
     ("group", 4, 4, 184, 90, ""), ("label", 102, 21, "VHF L", 6),
     ("window", 33, 12, 58, 24, RADIO_WINDOW), ("window", 113, 12, 58, 24, RADIO_WINDOW), ("label", 62, 42, "ACTIVE", 7), ("label", 142, 42, "STANDBY", 7),
     ("button", 92, 30, 20, 15, ""), ("knob", 153, 70, 16),
-    ("group", 40, 100, 130, 66, ""), ("label", 60, 118, "ATC", 8), ("window", 79, 106, 40, 24, RADIO_WINDOW),
+    ("group", 40, 100, 130, 66, ""), ("window", 79, 106, 40, 24, RADIO_WINDOW),
     ("knob", 74, 146, 16), ("knob", 123, 146, 16),
     ("group", 200, 4, 176, 110, ""), ("window", 214, 24, 152, 86, RADIO_WINDOW),
     ("group", 394, 4, 182, 90, ""), ("label", 481, 21, "VHF R", 6),
