@@ -257,6 +257,77 @@ TEST_F(PanelPicture, AStringFillsItsBoxAndWritesInItsColour) {
     }
 }
 
+// Two message lines of one column, 14 px boxes 8 px apart, as the upper display stacks its lines.
+StringElement StackedLine(int32_t y, uint32_t background) {
+    StringElement element = text;
+    element.common = Placed(kElementString, kNoBitmap, 2, y);
+    element.height = 14;
+    element.background_colour = background;
+    std::strcpy(element.font_face, "Trebuchet MS");
+    return element;
+}
+StringElement lower_line = StackedLine(20, 0x00ff00);
+StringElement upper_line = StackedLine(12, 0xff0000);
+
+// Pixels of the texts' red ink (0x0000ff in 0x00BBGGRR) in rows top to bottom - 1.
+int RedInk(const Picture& picture, int top, int bottom) {
+    int inked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 2; x < 38; ++x) {
+            const uint32_t pixel = picture.At(x, y);
+            inked += ((pixel >> 16) & 0xFF) > 150 && ((pixel >> 8) & 0xFF) < 100 && (pixel & 0xFF) < 100;
+        }
+    }
+    return inked;
+}
+
+TEST_F(PanelPicture, AStackedLineDrawnLaterLeavesTheLineUnderItWhole) {
+    // Whichever of the two lines is drawn last, both show all their letters: each fills and writes a
+    // band as tall as the lines' pitch, so neither covers the other.
+    const Picture lower_last = Paint({Shown(&background.common, true), Shown(&upper_line.common, true, 0, 0, "HHH"),
+                                      Shown(&lower_line.common, true, 0, 0, "HHH")});
+    const Picture upper_last = Paint({Shown(&background.common, true), Shown(&lower_line.common, true, 0, 0, "HHH"),
+                                      Shown(&upper_line.common, true, 0, 0, "HHH")});
+    const int upper_ink = RedInk(lower_last, 12, 23), lower_ink = RedInk(upper_last, 23, 34);
+    EXPECT_GT(upper_ink, 10);
+    EXPECT_GT(lower_ink, 10);
+    EXPECT_EQ(RedInk(upper_last, 12, 23), upper_ink);
+    EXPECT_EQ(RedInk(lower_last, 23, 34), lower_ink);
+    // No row holds both lines' fills.
+    for (int y = 0; y < 40; ++y) {
+        bool blue = false, green = false;
+        for (int x = 2; x < 38; ++x) {
+            blue |= upper_last.At(x, y) == 0xFF0000FFu;
+            green |= upper_last.At(x, y) == 0xFF00FF00u;
+        }
+        EXPECT_FALSE(blue && green) << "row " << y << " holds both lines' fills";
+    }
+    // A line whose neighbour is blank fills its whole box.
+    const Picture blank_neighbour = Paint({Shown(&background.common, true), Shown(&lower_line.common, true, 0, 0, "HHH"),
+                                           Shown(&upper_line.common, true, 0, 0, "   ")});
+    EXPECT_EQ(blank_neighbour.At(3, 33), 0xFF00FF00u);
+}
+
+TEST_F(PanelPicture, ATextWiderThanItsFiguresIsSetSmallerToFitItsBoxWhole) {
+    // Four capitals are wider than four figures in a proportional face: the first and last letters
+    // stay inside the box, with a column of background at either end.
+    StringElement wide = text;
+    std::strcpy(wide.font_face, "Trebuchet MS");
+    const Picture written = Paint({Shown(&background.common, true), Shown(&wide.common, true, 0, 0, "WMWM")});
+    int first = 40, last = -1;
+    for (int y = 28; y < 38; ++y) {
+        for (int x = 2; x < 38; ++x) {
+            if (written.At(x, y) != 0xFF00FF00u) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    ASSERT_LE(first, last) << "nothing written";
+    EXPECT_GT(first, 2);
+    EXPECT_LT(last, 37);
+}
+
 TEST_F(PanelPicture, AMissingBitmapIsNamedAndLeavesTheRestDrawn) {
     IconElement missing{};
     missing.common = Placed(kElementIcon, 99, 0, 0);
