@@ -73,6 +73,7 @@ class Sheet:
         self.texts = []   # (words, box, free)
         self.parts = []   # (what, box, the segments of a line or None)
         self.free = 0
+        self.contrasts = []  # (words, contrast ratio with the colour it is written on)
 
     def part(self, what, box, segments=None):
         if not self.free:
@@ -107,6 +108,7 @@ class Draw(ImageDraw.ImageDraw):
 
     def __init__(self, image):
         super().__init__(image)
+        self.picture = image
 
     def rectangle(self, xy, fill=None, outline=None, width=1):
         _sheet.part("rectangle", _box_of(xy))
@@ -155,7 +157,31 @@ def font(kind, size):
     return _fonts[key]
 
 
+def luminance(colour):
+    def channel(value):
+        value /= 255
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    r, g, b = colour[:3]
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
 def text(draw, cx, cy, words, size, colour, kind="sans"):
+    if words.strip() and isinstance(draw, Draw):
+        # The colour the text is written on: the most common opaque one in its box.
+        box = draw.textbbox((cx, cy), words, font=font(kind, size), anchor="mm")
+        region = draw.picture.crop(tuple(int(v) for v in box)).getdata()
+        counts = {}
+        for pixel in region:
+            if len(pixel) < 4 or pixel[3] >= 128:
+                counts[pixel[:3]] = counts.get(pixel[:3], 0) + 1
+        if counts and sum(counts.values()) * 2 > len(region):
+            beneath = max(sorted(counts), key=lambda c: counts[c])
+            _sheet.contrasts.append((words, contrast(colour, beneath)))
     draw.text((cx, cy), words, fill=colour, font=font(kind, size), anchor="mm")
     if words.strip():
         box = draw.textbbox((cx, cy), words, font=font(kind, size), anchor="mm")
@@ -416,7 +442,7 @@ def art_master_lights(row):
     for box, word in (((1, 0, 40, 19), "WARNING"), ((1, 20, 40, 40), "CAUTION")):
         draw.rectangle(box, fill=(44, 30, 30) if word == "WARNING" else (46, 40, 24), outline=PANEL_EDGE)
         fitted_text(draw, (box[0], box[1], box[2] - box[0], box[3] - box[1]), word,
-                    (120, 90, 80) if not night else (150, 120, 80))
+                    (150, 112, 100) if not night else (170, 136, 92))
     return image
 
 
@@ -518,9 +544,9 @@ def art_park_brake(row):
                                outline=PANEL_EDGE)
         fitted_text(draw, (4, y - 8, 41, 16), "PARK", WHITE)
     else:
-        draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(150, 150, 144) if not colours["night"] else (84, 84, 80),
+        draw.rounded_rectangle([4, y - 10, 45, y + 10], radius=4, fill=(150, 150, 144) if not colours["night"] else (116, 116, 110),
                                outline=PANEL_EDGE)
-        fitted_text(draw, (4, y - 8, 41, 16), "PARK", (40, 40, 40))
+        fitted_text(draw, (4, y - 8, 41, 16), "PARK", (20, 20, 20))
     return image
 
 
@@ -1417,6 +1443,9 @@ def sheet_problems(row, sheet):
         for other, other_box, _, _ in texts[i + 1:]:
             if overlap(box, other_box):
                 problems.append(f"{number}: the texts '{words}' {box} and '{other}' {other_box} overlap")
+    for words, ratio in sheet.contrasts:
+        if ratio < 3:
+            problems.append(f"{number}: the text '{words}' stands out from what it is written on by {ratio:.1f} to 1 only")
     for what, box, segments, _ in sheet.parts:
         if not inside(box, width, height):
             problems.append(f"{number}: a {what} {box} runs past the {width} x {height} picture")

@@ -13,6 +13,7 @@
 // Needles and sprites turn and are not placed here.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
@@ -352,6 +353,41 @@ TEST(ArtworkLayout, EveryStringBoxIsTheColourOfTheArtworkAroundIt) {
     }
     EXPECT_GT(strings, 0);
     EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+TEST(ArtworkLayout, EachDeviationPointerAtZeroStandsOnItsScalesCentreMark) {
+    // A slider places its picture by the top-left corner, so the scale's centre mark lies half a
+    // pointer right of (below) the slider's position. The mark is the scale's fullest column (row).
+    LoadedModule module(TORVIK_DEFAULT_MODULE_PATH);
+    int pairs = 0;
+    for (GaugeHeader* gauge : module.Gauges()) {
+        const std::vector<Placed> placed = PlacedElements(gauge);
+        for (const Placed& scale : placed) {
+            if (scale.pictures.empty() || Catalogue().at(scale.pictures.front()).art != "dev-scale") continue;
+            const PalettizedBitmap* picture = Bitmap(scale.pictures.front());
+            ASSERT_NE(picture, nullptr);
+            const bool vertical = picture->height > picture->width;
+            // The fullest column (horizontal scale) or row (vertical scale).
+            int mark = 0, fullest = -1;
+            for (int k = 0; k < (vertical ? picture->height : picture->width); ++k) {
+                int opaque = 0;
+                for (int j = 0; j < (vertical ? picture->width : picture->height); ++j) {
+                    opaque += (picture->Argb(vertical ? j : k, vertical ? k : j) >> 24) != 0;
+                }
+                if (opaque > fullest) fullest = opaque, mark = k;
+            }
+            const double at = (vertical ? scale.box.y0 : scale.box.x0) + mark + 0.5;
+            for (const Placed& pointer : placed) {
+                if (pointer.element->kind != kElementSlider || pointer.pictures.empty()) continue;
+                if (Catalogue().at(pointer.pictures.front()).art != "diamond" || !pointer.box.Meets(scale.box)) continue;
+                const double centre = vertical ? (pointer.box.y0 + pointer.box.y1) / 2.0 : (pointer.box.x0 + pointer.box.x1) / 2.0;
+                EXPECT_LE(std::fabs(centre - at), 1.0) << gauge->name << ": pointer " << pointer.index << " centred at " << centre
+                                                       << ", scale " << scale.index << "'s mark at " << at;
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GE(pairs, 3) << "the localizer, its expanded scale and the glideslope";
 }
 
 }  // namespace
