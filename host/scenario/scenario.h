@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/aircraft/aircraft_setup.h"
+
 namespace torvik_host {
 
 // The longest run the host agrees to make, in simulated seconds.
@@ -89,13 +91,13 @@ struct Expectation {
 };
 
 
-enum class ActionKind { kSet, kRamp, kFreeze, kResume, kClick };
+enum class ActionKind { kSet, kRamp, kRelease, kFreeze, kResume, kClick };
 
 struct Action {
     ActionKind kind = ActionKind::kSet;
     double at_s = 0;   // the time it happens; a ramp's start
     double end_s = 0;  // a ramp's end
-    Target target;     // set, ramp
+    Target target;     // set, ramp, release
     double value = 0;  // set
     double from = 0;   // ramp
     double to = 0;     // ramp
@@ -116,9 +118,12 @@ struct Scenario {
     std::map<uint32_t, SourcePlace> variable_places;
     std::map<std::string, SourcePlace> expression_places;
     std::optional<std::vector<std::string>> windows;  // unset: the simulator's default
+    // The flying aircraft ([aircraft]); unset, the simulator only answers the panel's events and the
+    // flight comes from the scenario's values.
+    std::optional<AircraftSetup> aircraft;
     std::vector<WatchTarget> watch;
-    // In the order they run: by time; at the same time sets and ramps, then freeze and resume, then
-    // clicks; otherwise in the order written.
+    // In the order they run: by time; at the same time sets, ramps and releases, then freeze and
+    // resume, then clicks; otherwise in the order written.
     std::vector<Action> actions;
     std::vector<Expectation> expectations;
     // No warning or caution message may show but those the expectations expect on.

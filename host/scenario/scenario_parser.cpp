@@ -479,12 +479,102 @@ Expectation ReadExpectation(const Reader& reader, const toml::table& entry, doub
         row.happens = flag("on");
     }
     return row;
+
+// The [aircraft] table: the airfield, the day and the aircraft's state at the start.
+AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
+    const toml::table* table = node.as_table();
+    if (table == nullptr) reader.Fail(node.source(), "aircraft", "expected an [aircraft] table");
+    reader.OnlyFields(*table,
+                      {"runway_heading", "runway_length", "field_elevation", "ils_identifier", "ils_frequency",
+                       "glideslope", "terrain", "wind_direction", "wind_speed", "sea_level_pressure",
+                       "temperature_deviation", "on_ground", "distance", "offset", "altitude", "heading", "airspeed",
+                       "vertical_speed", "flaps", "gear_down", "engines_running", "weight", "fuel"},
+                      "in the [aircraft] table");
+    AircraftSetup setup;
+    // A number within [low, high], or the default when the field is absent.
+    auto number = [&](std::string_view field, double& into, double low, double high, const char* what) {
+        const toml::node* value = table->get(field);
+        if (value == nullptr) return;
+        const std::string name(field);
+        if (value->is_boolean()) reader.Fail(value->source(), name, fmt::format("expected {}", what));
+        const double read = reader.Number(*value, name, what);
+        if (read < low || read > high) {
+            reader.Fail(value->source(), name, fmt::format("{} is outside {} to {} ({})", read, low, high, what));
+        }
+        into = read;
+    };
+    auto flag = [&](std::string_view field, bool& into) {
+        const toml::node* value = table->get(field);
+        if (value == nullptr) return;
+        auto boolean = value->as_boolean();
+        if (!boolean) reader.Fail(value->source(), std::string(field), "expected true or false");
+        into = boolean->get();
+    };
+    number("runway_heading", setup.runway_heading_deg, 0, 360, "degrees true");
+    number("runway_length", setup.runway_length_ft, 3000, 20000, "feet");
+    number("field_elevation", setup.field_elevation_ft, -1000, 15000, "feet above sea level");
+    if (const toml::node* identifier = table->get("ils_identifier")) {
+        setup.ils_identifier = reader.Text(*identifier, "ils_identifier", "the localizer's identifier, such as \"ITVK\"");
+        if (setup.ils_identifier.size() > 4) {
+            reader.Fail(identifier->source(), "ils_identifier", "an identifier has at most four letters");
+        }
+    }
+    number("ils_frequency", setup.ils_frequency_mhz, 108, 112, "megahertz");
+    number("glideslope", setup.glideslope_deg, 2, 4.5, "degrees");
+    if (const toml::node* terrain = table->get("terrain")) {
+        const toml::array* points = terrain->as_array();
+        if (points == nullptr) {
+            reader.Fail(terrain->source(), "terrain",
+                        "expected a list of points, such as [{ distance = 6, elevation = 900 }, ...]");
+        }
+        for (const toml::node& item : *points) {
+            const toml::table* point = item.as_table();
+            if (point == nullptr) reader.Fail(item.source(), "terrain", "expected { distance = ..., elevation = ... }");
+            reader.OnlyFields(*point, {"distance", "elevation"}, "in a terrain point");
+            TerrainPoint read;
+            read.distance_nm = reader.Number(reader.Required(*point, "distance", "nautical miles from the threshold"),
+                                             "distance", "nautical miles from the threshold");
+            read.elevation_ft = reader.Number(reader.Required(*point, "elevation", "feet above sea level"), "elevation",
+                                              "feet above sea level");
+            setup.terrain.push_back(read);
+        }
+    }
+    number("wind_direction", setup.wind_from_deg, 0, 360, "degrees true the wind blows from");
+    number("wind_speed", setup.wind_speed_kt, 0, 100, "knots");
+    number("sea_level_pressure", setup.sea_level_pressure_inhg, 27, 32, "inches of mercury");
+    number("temperature_deviation", setup.temperature_deviation_c, -60, 60, "degrees C from the standard atmosphere");
+    flag("on_ground", setup.on_ground);
+    number("distance", setup.distance_nm, -5, 200, "nautical miles from the threshold");
+    number("offset", setup.offset_nm, -50, 50, "nautical miles right of the centreline");
+    number("altitude", setup.altitude_ft, -1000, 45000, "feet above sea level");
+    number("heading", setup.heading_deg, 0, 360, "degrees true");
+    number("airspeed", setup.airspeed_kt, 0, 400, "knots indicated");
+    number("vertical_speed", setup.vertical_speed_fpm, -6000, 6000, "feet per minute");
+    if (const toml::node* flaps = table->get("flaps")) {
+        const double degrees = reader.Number(*flaps, "flaps", "a flap setting: 0, 1, 5, 15, 20, 25 or 30");
+        bool detent = false;
+        for (double setting : {0.0, 1.0, 5.0, 15.0, 20.0, 25.0, 30.0}) detent |= degrees == setting;
+        if (!detent) reader.Fail(flaps->source(), "flaps", fmt::format("{} is no flap setting: 0, 1, 5, 15, 20, 25 or 30", degrees));
+        setup.flaps_deg = degrees;
+    }
+    flag("gear_down", setup.gear_down);
+    flag("engines_running", setup.engines_running);
+    number("weight", setup.weight_lb, 150000, 400000, "pounds, gross");
+    number("fuel", setup.fuel_lb, 0, 160000, "pounds");
+    if (setup.fuel_lb >= setup.weight_lb) {
+        reader.Fail(table->source(), "fuel", "the fuel weighs more than the whole aircraft ('weight' is the gross weight)");
+    }
+    if (!setup.on_ground && setup.airspeed_kt < 100) {
+        reader.Fail(table->source(), "airspeed", "an aircraft that starts in the air needs an airspeed of 100 kt or more");
+    }
+    return setup;
 }
 
 int KindRank(ActionKind kind) {
     switch (kind) {
         case ActionKind::kSet:
-        case ActionKind::kRamp: return 0;
+        case ActionKind::kRamp:
+        case ActionKind::kRelease: return 0;
         case ActionKind::kFreeze:
         case ActionKind::kResume: return 1;
         case ActionKind::kClick: return 2;
@@ -532,8 +622,8 @@ void CheckActionsAgree(const std::vector<Action>& actions) {
 
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
-                      {"name", "description", "duration", "windows", "watch", "variables", "expressions", "set", "ramp",
-                       "click", "freeze", "resume", "expect", "no_unexpected_alerts"},
+                      {"name", "description", "duration", "windows", "watch", "variables", "expressions", "aircraft",
+                       "set", "ramp", "release", "click", "freeze", "resume", "expect", "no_unexpected_alerts"},
                       "at the top of the scenario");
     Scenario scenario;
     scenario.source = reader.File();
@@ -616,7 +706,18 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         }
     }
 
+    if (const toml::node* aircraft = document.get("aircraft")) scenario.aircraft = ReadAircraft(reader, *aircraft);
+
     const double end = scenario.duration_s;
+    ForEachEntry(reader, document, "release", [&](const toml::table& entry) {
+        reader.OnlyFields(entry, {"at", "variable", "expression"}, "in a [[release]] entry");
+        Action action;
+        action.kind = ActionKind::kRelease;
+        action.place = reader.Place(entry);
+        action.at_s = reader.Time(reader.Required(entry, "at", "a number of seconds"), "at", end);
+        action.target = ReadTarget(reader, entry, "release");
+        scenario.actions.push_back(action);
+    });
     ForEachEntry(reader, document, "set", [&](const toml::table& entry) {
         reader.OnlyFields(entry, {"at", "variable", "expression", "value"}, "in a [[set]] entry");
         Action action;

@@ -18,11 +18,22 @@ namespace {
 // Runs of at least this many identical events share one timeline line.
 constexpr size_t kEventsInOneLine = 3;
 
+// A value the scenario sets or ramps: the flying aircraft leaves it so until the scenario releases it.
 void Apply(Simulator& simulator, const Target& target, double value) {
     if (target.is_expression) {
         simulator.SetExpression(target.expression, value);
+        simulator.HoldExpression(target.expression);
     } else {
         simulator.SetVariable(target.variable, value);
+        simulator.Hold(target.variable);
+    }
+}
+
+void ReleaseTarget(Simulator& simulator, const Target& target) {
+    if (target.is_expression) {
+        simulator.ReleaseExpression(target.expression);
+    } else {
+        simulator.Release(target.variable);
     }
 }
 
@@ -80,6 +91,7 @@ public:
         } else if (scenario_.windows) {
             simulator.SetWindows(*scenario_.windows);
         }
+        if (scenario_.aircraft) session_.Fly(*scenario_.aircraft);
         for (const auto& [id, value] : scenario_.variables) simulator.SetVariable(id, value);
         for (const auto& [text, value] : scenario_.expressions) simulator.SetExpression(text, value);
 
@@ -190,6 +202,16 @@ private:
                         .With("from", action.from)
                         .With("to", action.to)
                         .With("until", action.end_s);
+                    break;
+                case ActionKind::kRelease:
+                    // A ramp of the same value that is still running ends with it.
+                    std::erase_if(ramps_, [&](const Action* ramp) { return ramp->target.Describe() == action.target.Describe(); });
+                    ReleaseTarget(simulator, action.target);
+                    timeline
+                        .Add(frame, "scenario",
+                             fmt::format("{} is released: the aircraft gives it again", action.target.Describe()))
+                        .With("action", std::string("release"))
+                        .With("target", TargetText(action.target));
                     break;
                 case ActionKind::kFreeze:
                     simulator.SetFrozen(true);

@@ -97,6 +97,11 @@ void Session::Start() {
     runner_->Install();
 }
 
+void Session::Fly(const AircraftSetup& setup) {
+    aircraft_ = std::make_unique<FlyingAircraft>(setup);
+    aircraft_->SetUpSimulator(simulator_);
+}
+
 void Session::BeginFrame() {
     simulator_.BeginFrame(next_frame_);
     audio_.SetTime(simulator_.TimeSeconds());
@@ -106,8 +111,14 @@ std::vector<AppliedEffect> Session::RunFrame() {
     simulator_.SetAircraftReading(true);
     std::vector<AppliedEffect> applied = ApplyEvents(simulator_.TakeUnappliedEvents(), simulator_);
     // A frozen simulation stands still: switches still move under the crew's hands, but no system
-    // (an APU spooling, a pressure rising, an engine starting) moves on until it resumes.
-    if (!simulator_.Frozen()) StepAircraftSystems(simulator_);
+    // (an APU spooling, a pressure rising, an engine starting) and no flight moves on until it resumes.
+    if (!simulator_.Frozen()) {
+        if (aircraft_) {
+            aircraft_->Step(simulator_, applied);
+        } else {
+            StepAircraftSystems(simulator_);
+        }
+    }
     simulator_.SetAircraftReading(false);
     runner_->RunFrame();
     ++next_frame_;

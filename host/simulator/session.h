@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/aircraft/aircraft_model.h"
+#include "host/aircraft/flying_aircraft.h"
 #include "host/simulator/audio_device.h"
 #include "host/simulator/frame_runner.h"
 #include "host/loader/module_loader.h"
@@ -39,6 +40,11 @@ public:
     const FrameRunner& Runner() const { return *runner_; }
     LoadedModule& Module() { return *module_; }
 
+    // From now on the aircraft flies (before Start): its switches and levers are set for the state
+    // it starts in, and each frame it steps after the frame's events.
+    void Fly(const AircraftSetup& setup);
+    const FlyingAircraft* Aircraft() const { return aircraft_.get(); }
+
     // ModuleInit (in the resources directory, the working directory the module finds its sounds
     // from), then service 2 on every gauge.
     void Start();
@@ -66,6 +72,7 @@ private:
     Simulator simulator_;
     AudioDevice audio_;
     std::unique_ptr<FrameRunner> runner_;
+    std::unique_ptr<FlyingAircraft> aircraft_;
     bool started_ = false;
     uint64_t next_frame_ = 0;
 };

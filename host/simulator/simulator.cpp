@@ -79,7 +79,24 @@ void Simulator::Unset(uint32_t id) {
     if (id >= kTableIds) {
         other_variables_.erase(id);
     } else {
-        table_[id] = {};
+        table_[id].value = 0;
+        table_[id].set = false;
+    }
+}
+
+void Simulator::Hold(uint32_t id) {
+    if (id < kTableIds) {
+        table_[id].held = true;
+    } else {
+        held_other_variables_.insert(id);
+    }
+}
+
+void Simulator::Release(uint32_t id) {
+    if (id < kTableIds) {
+        table_[id].held = false;
+    } else {
+        held_other_variables_.erase(id);
     }
 }
 

@@ -73,6 +73,19 @@ public:
     // value field, the other four zero.
     void Fill(ModuleVar& variable) const;
 
+    // Values the scenario holds ([[set]], [[ramp]]) until it releases them: the flying aircraft
+    // leaves them as the scenario put them.
+    void Hold(uint32_t id);
+    void Release(uint32_t id);
+    bool VariableHeld(uint32_t id) const {
+        return id < kTableIds ? table_[id].held : held_other_variables_.count(id) != 0;
+    }
+    void HoldExpression(const std::string& text) { held_expressions_.insert(text); }
+    void ReleaseExpression(const std::string& text) { held_expressions_.erase(text); }
+    bool ExpressionHeld(const std::string& text) const {
+        return !held_expressions_.empty() && held_expressions_.count(text) != 0;
+    }
+
     // Calculator expressions by their exact text.
     bool HasExpression(const std::string& text) const;
     double Expression(const std::string& text) const;
@@ -142,9 +155,12 @@ private:
     struct TableEntry {
         double value = 0;
         bool set = false;
+        bool held = false;
     };
     std::vector<TableEntry> table_ = std::vector<TableEntry>(kTableIds);
     std::unordered_map<uint32_t, double> other_variables_;
+    std::set<uint32_t> held_other_variables_;
+    std::set<std::string, std::less<>> held_expressions_;
     double& Slot(uint32_t id);
     void Unset(uint32_t id);
     std::map<uint32_t, std::string> texts_;
