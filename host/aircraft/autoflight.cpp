@@ -90,7 +90,6 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
         const double look_ahead = std::fmax(kLookAheadSeconds * state_.ground_speed, 300);
         const double wanted = runway_.HeadingDeg() - Clamp(Atan2(across, look_ahead) * kDegrees, -30, 30);
         bank = Clamp(kBankPerDegree * AngleDifference(wanted, state_.track_deg), -in.max_bank_deg, in.max_bank_deg);
-        steering = Clamp(0.5 * AngleDifference(wanted, state_.heading_deg), -3, 3);
     } else if (in.heading_hold) {
         bank = Clamp(kBankPerDegree * AngleDifference(in.selected_heading, state_.heading_deg), -in.max_bank_deg,
                      in.max_bank_deg);
@@ -178,7 +177,15 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
             vertical_command = state_.vertical_speed;
         }
     }
-    rollout_steering_ = state_.on_ground && ap.localizer_captured && in.approach_hold ? steering : 0;
+    // The rollout keeps the aircraft on the localizer from the touchdown until it has slowed to a
+    // walk or the crew steers, whatever the modes do meanwhile.
+    if (!state_.on_ground || state_.ground_speed < 3 || in.crew_steering != 0) rollout_ = false;
+    if (rollout_) {
+        const double look_ahead = std::fmax(kLookAheadSeconds * state_.ground_speed, 100);
+        const double wanted = runway_.HeadingDeg() - Clamp(Atan2(across, look_ahead) * kDegrees, -30, 30);
+        steering = Clamp(0.5 * AngleDifference(wanted, state_.heading_deg), -3, 3);
+    }
+    rollout_steering_ = rollout_ ? steering : 0;
 
     // TO/GA.
     if (in.autothrottle_armed && in.crew_toga && !ap.toga) ap.toga = true;

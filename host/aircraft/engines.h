@@ -32,7 +32,7 @@ inline constexpr double kTsfcStatic = 0.28, kTsfcPerMach = 0.30, kCoreFlowPph = 
 inline constexpr double kNewtonsPerPoundForce = 4.448222;
 // EGT above the static air temperature, degrees C: at idle, and more at full thrust; the start's
 // peak; time constants, s.
-inline constexpr double kEgtIdleRise = 380, kEgtFullRise = 215, kEgtStartPeak = 170;
+inline constexpr double kEgtIdleRise = 380, kEgtFullRise = 200, kEgtStartPeak = 170;
 inline constexpr double kEgtSeconds = 3, kEgtCoolingSeconds = 40;
 // Oil: temperature (degrees C) running at idle and at full thrust; quantity (US quarts) at rest and
 // drawn into the engine while it runs.

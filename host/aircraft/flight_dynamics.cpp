@@ -83,9 +83,14 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
             s.on_ground = true;
             s.touchdown_vertical_speed = s.true_airspeed * Sin(s.flight_path_rad);
             s.altitude_m = ground;
-            ground_roll_ = horizontal + wind_along;
+            // The wheels take the aircraft along its track: what crab it had is gone on the runway.
+            const double east = horizontal * Sin(s.heading_deg / kDegrees) + wind_east_;
+            const double north = horizontal * Cos(s.heading_deg / kDegrees) + wind_north_;
+            ground_roll_ = Sqrt(east * east + north * north);
+            s.heading_deg = Wrap360(Atan2(east, north) * kDegrees);
             s.flight_path_rad = 0;
             s.bank_deg = 0;
+            rollout_ = autoflight_.localizer_captured;
             autobrake_active_ = in.autobrake >= 2;
         }
         return;

@@ -31,8 +31,10 @@ double CosKernel(double r) {
                                z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
 }
 
-// x = n pi/2 + r with |r| <= pi/4 (for the arguments an aircraft meets, well within a million).
+// x = n pi/2 + r with |r| <= pi/4. Arguments beyond a million radians (none an aircraft meets) are
+// first brought near 0 by an exact remainder, so that n always fits its integer.
 double Reduce(double x, long& quadrant) {
+    if (std::fabs(x) > 1e6) x = std::fmod(x, 2 * kPi);
     const double n = std::nearbyint(x * kTwoOverPi);
     quadrant = static_cast<long>(n);
     return (x - n * kHalfPiHigh) - n * kHalfPiLow;

@@ -140,6 +140,7 @@ private:
     double rollout_steering_ = 0;  // degrees per second, the rollout guidance's turn on the ground
     double ground_roll_ = 0;       // m/s along the heading, on the ground
     bool spoilers_deployed_ = false;
+    bool rollout_ = false;  // the rollout guidance steers on the runway after an approach
 };
 
 }  // namespace torvik_host

@@ -1,0 +1,443 @@
+// The flying aircraft on its own, against a bare simulator: the standard atmosphere's published
+// values, the deterministic functions against the C library's, and the model's responses (turns at
+// the bank limit in the time the turn rate gives, selected vertical speeds flown, altitudes captured,
+// engine spool and start times, fuel burnt at the fuel flow shown).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "host/aircraft/aircraft_variables.h"
+#include "host/aircraft/atmosphere.h"
+#include "host/aircraft/flight_math.h"
+#include "host/aircraft/flying_aircraft.h"
+#include "host/simulator/simulator.h"
+
+namespace torvik_host {
+namespace {
+
+namespace av = aircraft_variables;
+using namespace atmosphere;
+
+constexpr double kKnot = 0.514444444;
+constexpr double kFoot = 0.3048;
+
+// ICAO standard atmosphere (Doc 7488) at geometric heights close enough to geopotential ones for
+// these tolerances: temperature K, pressure Pa, density kg/m^3, speed of sound m/s.
+TEST(StandardAtmosphere, MatchesThePublishedTable) {
+    struct Row {
+        double height_m, temperature_k, pressure_pa, density, speed_of_sound;
+    };
+    const Row rows[] = {
+        {0, 288.15, 101325, 1.2250, 340.29},    {1000, 281.65, 89875, 1.1116, 336.43},
+        {3000, 268.65, 70108, 0.9091, 328.58},  {5000, 255.65, 54020, 0.7361, 320.53},
+        {8000, 236.15, 35600, 0.5252, 308.06},  {11000, 216.65, 22632, 0.3639, 295.07},
+        {15000, 216.65, 12045, 0.1937, 295.07}, {20000, 216.65, 5475, 0.0880, 295.07},
+    };
+    for (const Row& row : rows) {
+        const Air air = AirAt(row.height_m);
+        EXPECT_NEAR(air.temperature_k, row.temperature_k, 0.01) << row.height_m;
+        EXPECT_NEAR(air.pressure_pa / row.pressure_pa, 1, 0.003) << row.height_m;
+        EXPECT_NEAR(air.density / row.density, 1, 0.003) << row.height_m;
+        EXPECT_NEAR(air.speed_of_sound, row.speed_of_sound, 0.05) << row.height_m;
+    }
+}
+
+TEST(StandardAtmosphere, TotalTemperatureRisesWithTheSquareOfMach) {
+    // TAT = SAT (1 + 0.2 M^2): the figures a flight crew reads at these levels on a standard day.
+    struct Row {
+        double height_ft, mach, static_c, total_c;
+    };
+    const Row rows[] = {
+        {0, 0, 15.0, 15.0},           {0, 0.3, 15.0, 20.19},      {10000, 0.5, -4.81, 8.53},
+        {35000, 0.8, -54.27, -26.25}, {39000, 0.85, -56.5, -25.2},
+    };
+    for (const Row& row : rows) {
+        const Air air = AirAt(row.height_ft * kFoot);
+        EXPECT_NEAR(air.temperature_k - 273.15, row.static_c, 0.1) << row.height_ft;
+        EXPECT_NEAR(TotalTemperature(air.temperature_k, row.mach) - 273.15, row.total_c, 0.15) << row.height_ft;
+    }
+}
+
+TEST(StandardAtmosphere, AirspeedsConvertAsTheFlightComputerDoes) {
+    // Calibrated airspeed, height and Mach: true airspeed and calibrated airspeed from the standard
+    // relations (the E6B's and the manuals' tables), knots.
+    struct Row {
+        double height_ft, calibrated_kt, true_kt;
+    };
+    const Row rows[] = {{0, 150, 150}, {10000, 250, 288.5}, {20000, 300, 399}, {35000, 272, 461.3}};
+    for (const Row& row : rows) {
+        const Air air = AirAt(row.height_ft * kFoot);
+        EXPECT_NEAR(TrueFromCalibrated(row.calibrated_kt * kKnot, air) / kKnot, row.true_kt, 1.5) << row.height_ft;
+        EXPECT_NEAR(CalibratedFromTrue(row.true_kt * kKnot, air) / kKnot, row.calibrated_kt, 1.5) << row.height_ft;
+    }
+    // Mach 0.8 at FL350 is 461 kt true and about 272 kt calibrated.
+    const Air cruise = AirAt(35000 * kFoot);
+    EXPECT_NEAR(TrueFromMach(0.8, cruise) / kKnot, 461.6, 0.5);
+}
+
+TEST(StandardAtmosphere, TheAltimeterReadsTheHeightAtItsSettingAndAbout930FeetPerInch) {
+    const double standard = kStandardInches * kPascalsPerInch;
+    for (double height_m : {0.0, 300.0, 1500.0, 6000.0, 10000.0, 12000.0}) {
+        EXPECT_NEAR(AltimeterReading(AirAt(height_m).pressure_pa, kSeaLevelPressurePa), height_m, 0.01) << height_m;
+    }
+    // Setting one inch more than the day's pressure reads about 930 ft high near the ground; on a low
+    // pressure day (29.42) the aircraft at 3000 ft true, set to 29.42, reads 3000 ft.
+    const double high = AltimeterReading(AirAt(0).pressure_pa, standard + kPascalsPerInch) / kFoot;
+    EXPECT_GT(high, 900);
+    EXPECT_LT(high, 960);
+    const double low_day = 29.42 * kPascalsPerInch;
+    EXPECT_NEAR(AltimeterReading(AirAt(3000 * kFoot, low_day).pressure_pa, low_day) / kFoot, 3000, 0.5);
+}
+
+TEST(FlightMath, AgreesWithTheCLibraryToTheLastFewBits) {
+    using namespace flight_math;
+    const double angles[] = {-400.0, -3.2, -1.0, -0.3, 0.0, 1e-9, 0.2, 0.7853981, 1.2, 1.5707963, 2.9, 3.14159, 6.5, 100};
+    for (double x : angles) {
+        EXPECT_NEAR(Sin(x), std::sin(x), 1e-15) << x;
+        EXPECT_NEAR(Cos(x), std::cos(x), 1e-15) << x;
+        EXPECT_NEAR(Atan(x), std::atan(x), 1e-15) << x;
+    }
+    const double points[][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, -1}, {3, 0}, {-3, 0}, {0.001, 500}, {500, 0.001}};
+    for (const auto& point : points) {
+        EXPECT_NEAR(Atan2(point[0], point[1]), std::atan2(point[0], point[1]), 2e-15) << point[0] << "," << point[1];
+    }
+    for (double x : {-50.0, -1.0, -1e-6, 0.0, 0.5, 1.0, 7.0, 100.0}) {
+        EXPECT_NEAR(Exp(x) / std::exp(x), 1, 2e-15) << x;
+    }
+    for (double x : {1e-5, 0.22336, 0.5, 0.9999, 1.0, 2.0, 1013.25, 1e7}) EXPECT_NEAR(Log(x), std::log(x), 2e-15) << x;
+    const double powers[][2] = {{0.75, 5.25588}, {0.22, 0.190263}, {1.128, 3.5}, {2, 0.2857142857}, {0.5, 1.2}};
+    for (const auto& power : powers) {
+        EXPECT_NEAR(Pow(power[0], power[1]) / std::pow(power[0], power[1]), 1, 1e-14) << power[0] << "^" << power[1];
+    }
+    EXPECT_EQ(Wrap360(-10), 350);
+    EXPECT_EQ(Wrap360(725), 5);
+    EXPECT_EQ(AngleDifference(10, 350), 20);
+    EXPECT_EQ(AngleDifference(350, 10), -20);
+}
+
+// A bare simulator around the flying aircraft: no module, the mode variables set by hand.
+class Flight {
+public:
+    explicit Flight(const AircraftSetup& setup) : aircraft(setup) { aircraft.SetUpSimulator(simulator); }
+
+    void Run(double seconds, const std::function<void()>& each = nullptr) {
+        const int frames = static_cast<int>(std::lround(seconds * 18));
+        for (int i = 0; i < frames; ++i) {
+            aircraft.Step(simulator, {});
+            time += FlyingAircraft::kStepSeconds;
+            if (each) each();
+        }
+    }
+    // Runs until `done` holds (or the limit passes); returns the time it took, or -1.
+    double Until(const std::function<bool()>& done, double limit) {
+        const double start = time;
+        while (time - start < limit) {
+            Run(FlyingAircraft::kStepSeconds);
+            if (done()) return time - start;
+        }
+        return -1;
+    }
+    double V(uint32_t id) const { return simulator.Variable(id); }
+
+    Simulator simulator;
+    FlyingAircraft aircraft;
+    double time = 0;
+};
+
+AircraftSetup InCruise(double altitude_ft, double airspeed_kt) {
+    AircraftSetup setup;
+    setup.on_ground = false;
+    setup.distance_nm = 60;
+    setup.altitude_ft = altitude_ft;
+    setup.airspeed_kt = airspeed_kt;
+    setup.gear_down = false;
+    setup.flaps_deg = 0;
+    setup.engines_running = true;
+    setup.weight_lb = 250000;
+    setup.fuel_lb = 30000;
+    return setup;
+}
+
+// Autopilot on, the autothrottle holding the airspeed, the altitude held.
+void Engage(Flight& flight, double airspeed_kt) {
+    Simulator& s = flight.simulator;
+    s.SetVariable(av::kAutopilot, 1);
+    s.SetVariable(av::kAutothrottleArm, 1);
+    s.SetVariable(av::kAirspeedHold, 1);
+    s.SetVariable(av::kTargetAirspeed, airspeed_kt);
+    s.SetVariable(av::kAltitudeHold, 1);
+    s.SetVariable(av::kTargetAltitude, flight.V(av::kIndicatedAltitudeFt));
+}
+
+TEST(FlyingAircraft, StartsInSteadyFlightAsSetUp) {
+    Flight flight(InCruise(10000, 250));
+    flight.Run(1);
+    EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), 10000, 5);
+    EXPECT_NEAR(flight.V(av::kAirspeedKt), 250, 1);
+    EXPECT_NEAR(flight.V(av::kHeadingDeg), 90, 0.01);
+    EXPECT_EQ(flight.V(av::kOnGround), 0);
+    EXPECT_EQ(flight.V(av::kEngineRunning[0]), 1);
+    // A level aircraft at 250 kt pitches a little nose up; its engines run at climb-to-cruise N1.
+    EXPECT_GT(flight.V(av::kPitchDeg), 0);
+    EXPECT_LT(flight.V(av::kPitchDeg), 6);
+    EXPECT_GT(flight.V(av::kN1[0]), 40);
+    EXPECT_LT(flight.V(av::kN1[0]), 90);
+    // The radio altitude the panel computes from 0x49 and 0x2 reads the height above the terrain.
+    const double radio = (flight.V(av::kAltitudeM) - flight.V(av::kGroundAltitude) / 256) * 3.2804 - 19;
+    EXPECT_NEAR(radio, 10000, 30);
+}
+
+TEST(FlyingAircraft, TurnsAtTheBankLimitInTheTimeTheTurnRateGives) {
+    struct Case {
+        double bank_limit, change;
+    };
+    const Case cases[] = {{25, 90}, {25, -120}, {15, 60}, {10, 45}, {5, -30}};
+    for (const Case& c : cases) {
+        Flight flight(InCruise(10000, 250));
+        Engage(flight, 250);
+        flight.simulator.SetExpression(av::kMaxBank, c.bank_limit);
+        flight.simulator.SetVariable(av::kHeadingHold, 1);
+        flight.simulator.SetVariable(av::kSelectedHeading, 90 + c.change);
+        flight.Run(0.1);
+        const double true_airspeed = flight.aircraft.State().true_airspeed;
+        const double rate_deg = 9.80665 * std::tan(c.bank_limit * M_PI / 180) / true_airspeed * 180 / M_PI;
+        const double at_full_bank = std::fabs(c.change) / rate_deg;
+        const double roll_seconds = c.bank_limit / 3;  // the autopilot rolls at 3 degrees a second
+        double highest_bank = 0;
+        const double took = flight.Until(
+            [&] {
+                highest_bank = std::fmax(highest_bank, std::fabs(flight.aircraft.State().bank_deg));
+                return std::fabs(flight_math::AngleDifference(90 + c.change, flight.V(av::kHeadingDeg))) < 0.5;
+            },
+            600);
+        EXPECT_NEAR(highest_bank, c.bank_limit, 0.05) << c.bank_limit << " " << c.change;
+        EXPECT_GT(took, at_full_bank) << c.bank_limit << " " << c.change;
+        EXPECT_LT(took, at_full_bank + 2.5 * roll_seconds + 2) << c.bank_limit << " " << c.change;
+        // It stays on the new heading, wings level.
+        flight.Run(20);
+        EXPECT_NEAR(flight_math::AngleDifference(90 + c.change, flight.V(av::kHeadingDeg)), 0, 0.5) << c.change;
+        EXPECT_NEAR(flight.aircraft.State().bank_deg, 0, 0.5) << c.change;
+        EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), 10000, 60) << c.change;
+    }
+}
+
+TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
+    struct Case {
+        double from_ft, to_ft, vertical_speed_fpm, airspeed_kt;
+    };
+    const Case cases[] = {
+        {10000, 20000, 2500, 280}, {10000, 14000, 1000, 250}, {24000, 12000, -2000, 290}, {8000, 6000, -800, 220}};
+    for (const Case& c : cases) {
+        Flight flight(InCruise(c.from_ft, c.airspeed_kt));
+        Engage(flight, c.airspeed_kt);
+        flight.simulator.SetVariable(av::kTargetAltitude, c.to_ft);
+        flight.simulator.SetVariable(av::kVerticalSpeedTarget, c.vertical_speed_fpm);
+        flight.Run(20);  // settled on the new vertical speed
+        double lowest = 1e9, highest = -1e9;
+        const double margin_ft = std::fabs(c.vertical_speed_fpm) * 0.25;  // a quarter of a minute short
+        flight.Until(
+            [&] {
+                const double fpm = flight.V(av::kVerticalSpeed) / 256 / kFoot * 60;
+                lowest = std::fmin(lowest, fpm);
+                highest = std::fmax(highest, fpm);
+                return std::fabs(c.to_ft - flight.V(av::kIndicatedAltitudeFt)) < margin_ft;
+            },
+            1200);
+        EXPECT_NEAR(lowest, c.vertical_speed_fpm, 50) << c.to_ft;
+        EXPECT_NEAR(highest, c.vertical_speed_fpm, 50) << c.to_ft;
+        // The capture: the simulator's vertical speed goes to 0, the altitude is held.
+        const double took = flight.Until([&] { return flight.V(av::kVerticalSpeedTarget) == 0; }, 120);
+        EXPECT_GE(took, 0) << c.to_ft;
+        flight.Run(40);
+        EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), c.to_ft, 20) << c.to_ft;
+        EXPECT_NEAR(flight.V(av::kAirspeedKt), c.airspeed_kt, 3) << c.to_ft;
+    }
+}
+
+TEST(FlyingAircraft, TheAutothrottleHoldsTheAirspeedOrTheMach) {
+    struct Case {
+        double altitude_ft, from_kt, to_kt;
+        bool mach;
+        double target;
+    };
+    const Case cases[] = {{10000, 250, 0, false, 280}, {10000, 250, 0, false, 220}, {35000, 260, 0, true, 0.80}};
+    for (const Case& c : cases) {
+        Flight flight(InCruise(c.altitude_ft, c.from_kt));
+        Engage(flight, c.mach ? 0 : c.target);
+        if (c.mach) {
+            flight.simulator.SetVariable(av::kAirspeedHold, 0);
+            flight.simulator.SetVariable(av::kMachHold, 1);
+            flight.simulator.SetVariable(av::kTargetMach, c.target);
+        }
+        flight.Run(120);
+        if (c.mach) {
+            EXPECT_NEAR(flight.V(av::kMachRaw) * 3.2 / 65536, c.target, 0.005);
+        } else {
+            EXPECT_NEAR(flight.V(av::kAirspeedKt), c.target, 2) << c.target;
+        }
+        EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), c.altitude_ft, 40) << c.target;
+    }
+}
+
+// On the ground with the engines at idle, the brakes on.
+AircraftSetup OnTheRunway(bool running) {
+    AircraftSetup setup;
+    setup.engines_running = running;
+    return setup;
+}
+
+double ThrustFraction(const Flight& flight) {
+    return flight.aircraft.Engine(0).thrust_n / engines::MaximumThrust(flight.aircraft.AirNow(), 0);
+}
+
+TEST(FlyingAircraft, EnginesSpoolUpAndDownInTypicalTimes) {
+    Flight flight(OnTheRunway(true));
+    flight.simulator.SetVariable(av::kParkingBrake, 1);
+    flight.Run(5);
+    EXPECT_NEAR(flight.V(av::kN2[0]), 62, 0.5);
+    EXPECT_NEAR(flight.V(av::kN1[0]), 22, 0.5);
+    EXPECT_NEAR(flight.V(av::kEpr[0]), 1.0, 0.01);
+    // Idle to take-off thrust: a high-bypass engine reaches 95 % of its thrust from ground idle in
+    // five to eight seconds (certification asks five from flight idle).
+    flight.simulator.SetVariable(av::kLeftThrustLever, 16384);
+    flight.simulator.SetVariable(av::kRightThrustLever, 16384);
+    const double up = flight.Until([&] { return ThrustFraction(flight) >= 0.95; }, 30);
+    EXPECT_GE(up, 4.0);
+    EXPECT_LE(up, 8.0);
+    flight.Run(10);
+    EXPECT_NEAR(flight.V(av::kN1[0]), 100, 0.5);
+    EXPECT_GT(flight.V(av::kEpr[0]), 1.3);
+    EXPECT_LT(flight.V(av::kEpr[0]), 1.4);  // below the EPR dial's amber limit at full thrust
+    const double egt_c = flight.V(av::kEgtRankine[0]) / 1.8 - 273.15;
+    EXPECT_GT(egt_c, 500);
+    EXPECT_LT(egt_c, 606);  // below the amber band on a standard day
+    EXPECT_GT(flight.V(av::kFuelFlowPph[0]), 10000);
+    // Back to idle: most of the thrust gone within four seconds, idle N1 within ten.
+    flight.simulator.SetVariable(av::kLeftThrustLever, 0);
+    flight.simulator.SetVariable(av::kRightThrustLever, 0);
+    const double down = flight.Until([&] { return ThrustFraction(flight) <= 0.10; }, 30);
+    EXPECT_GT(down, 1.0);
+    EXPECT_LT(down, 4.0);
+    const double idle = flight.Until([&] { return flight.V(av::kN1[0]) < 22.5; }, 30);
+    EXPECT_LT(down + idle, 10.0);
+}
+
+TEST(FlyingAircraft, AnEngineStartsOnItsStarterWithBleedAirAndStopsAtCutoff) {
+    Flight flight(OnTheRunway(false));
+    Simulator& s = flight.simulator;
+    s.SetVariable(av::kBattery, 1);
+    s.SetVariable(av::kParkingBrake, 1);
+    flight.Run(1);
+    EXPECT_EQ(flight.V(av::kN2[0]), 0);
+    EXPECT_EQ(flight.V(av::kFuelFlowPph[0]), 0);
+    // Without bleed air the starter turns nothing.
+    s.SetExpression(av::kStarter[0], 1);
+    s.SetVariable(av::kLeftFuelControl, 16384);
+    flight.Run(10);
+    EXPECT_EQ(flight.V(av::kN2[0]), 0);
+    // The APU's air: the APU at speed within ten seconds of its start.
+    s.SetExpression(av::kApuSwitch, 1);
+    const double apu = flight.Until([&] { return s.Expression(av::kApuRpm) >= 95; }, 30);
+    EXPECT_GT(apu, 5);
+    EXPECT_LT(apu, 10);
+    // A start of twenty to sixty seconds to self-sustaining speed (the running flag), then idle.
+    const double start = flight.Until([&] { return flight.V(av::kEngineRunning[0]) != 0; }, 120);
+    EXPECT_GT(start, 20);
+    EXPECT_LT(start, 60);
+    s.SetExpression(av::kStarter[0], 0);
+    flight.Run(20);
+    EXPECT_NEAR(flight.V(av::kN2[0]), 62, 0.5);
+    EXPECT_GT(flight.V(av::kFuelFlowPph[0]), 600);
+    EXPECT_LT(flight.V(av::kFuelFlowPph[0]), 1500);
+    // The generator comes on line with the engine once its switch is on.
+    s.SetVariable(av::kGeneratorControl[0], 1);
+    flight.Run(0.2);
+    EXPECT_EQ(flight.V(av::kGeneratorOnLine[0]), 1);
+    EXPECT_EQ(flight.V(av::kGeneratorOnLine[1]), 0);
+    // The fuel control at CUTOFF: no fuel flow at once, the engine not running, N2 running down.
+    s.SetVariable(av::kLeftFuelControl, 0);
+    flight.Run(0.2);
+    EXPECT_EQ(flight.V(av::kFuelFlowPph[0]), 0);
+    EXPECT_EQ(flight.V(av::kEngineRunning[0]), 0);
+    EXPECT_EQ(flight.V(av::kGeneratorOnLine[0]), 0);
+    const double run_down = flight.Until([&] { return flight.V(av::kN2[0]) < 10; }, 60);
+    EXPECT_GT(run_down, 10);
+    EXPECT_LT(run_down, 30);
+}
+
+TEST(FlyingAircraft, BurnsTheFuelItsFuelFlowShows) {
+    struct Case {
+        double altitude_ft, airspeed_kt;
+        bool centre_pumps;
+    };
+    const Case cases[] = {{10000, 250, false}, {35000, 260, true}, {3000, 180, false}};
+    for (const Case& c : cases) {
+        AircraftSetup setup = InCruise(c.altitude_ft, c.airspeed_kt);
+        setup.fuel_lb = 40000;  // 26,800 lb in the mains, the rest in the centre tank
+        Flight flight(setup);
+        flight.simulator.SetVariable(av::kFuelPumps[0], c.centre_pumps ? 1 : 0);
+        flight.simulator.SetVariable(av::kFuelPumps[1], c.centre_pumps ? 1 : 0);
+        flight.Run(1);
+        const FuelTanks before = flight.aircraft.Fuel();
+        const double mass_before = flight.aircraft.State().mass_kg;
+        double burnt_by_flow = 0;  // lb, from the fuel flow the EICAS shows, frame by frame
+        flight.Run(60, [&] {
+            burnt_by_flow += (flight.V(av::kFuelFlowPph[0]) + flight.V(av::kFuelFlowPph[1])) / 3600 / 18;
+        });
+        const FuelTanks after = flight.aircraft.Fuel();
+        const double burnt = before.Total() - after.Total();
+        // Two engines of 3,000 to 6,000 lb/h each burn 100 to 200 lb a minute.
+        EXPECT_GT(burnt, 90) << c.altitude_ft;
+        EXPECT_LT(burnt, 220) << c.altitude_ft;
+        EXPECT_NEAR(burnt, burnt_by_flow, 0.02 * burnt) << c.altitude_ft;
+        EXPECT_NEAR((mass_before - flight.aircraft.State().mass_kg) / 0.45359237, burnt, 0.01) << c.altitude_ft;
+        // From the centre tank while its pumps run, else from the mains.
+        if (c.centre_pumps) {
+            EXPECT_NEAR(before.centre_lb - after.centre_lb, burnt, 1e-6);
+        } else {
+            EXPECT_NEAR(before.left_lb - after.left_lb + before.right_lb - after.right_lb, burnt, 1e-6);
+        }
+        // The panel's total, in gallons of 6.69922 lb.
+        EXPECT_NEAR(flight.V(av::kTotalFuel) * 6.69922, after.Total(), 0.01);
+    }
+}
+
+TEST(FlyingAircraft, AValueTheScenarioHoldsIsNotWrittenUntilReleased) {
+    Flight flight(InCruise(10000, 250));
+    flight.simulator.SetVariable(av::kAirspeedKt, 123);
+    flight.simulator.Hold(av::kAirspeedKt);
+    flight.simulator.SetExpression(av::kLeadingEdgeFlaps, 77);
+    flight.simulator.HoldExpression(av::kLeadingEdgeFlaps);
+    flight.Run(1);
+    EXPECT_EQ(flight.V(av::kAirspeedKt), 123);
+    EXPECT_EQ(flight.simulator.Expression(av::kLeadingEdgeFlaps), 77);
+    EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), 10000, 5);  // the rest flies on
+    flight.simulator.Release(av::kAirspeedKt);
+    flight.simulator.ReleaseExpression(av::kLeadingEdgeFlaps);
+    flight.Run(0.1);
+    EXPECT_NEAR(flight.V(av::kAirspeedKt), 250, 1);
+    EXPECT_EQ(flight.simulator.Expression(av::kLeadingEdgeFlaps), 0);
+}
+
+TEST(FlyingAircraft, FlapsAndSlatsTravelToTheirLeverAndShowTheirDetents) {
+    AircraftSetup setup = InCruise(5000, 200);
+    Flight flight(setup);
+    // Lever to 15 (detent 3): UP -> 1 -> 5 -> 15, five seconds a detent.
+    flight.simulator.SetVariable(av::kFlapLever, std::floor(16384.0 * 3 / 6));
+    flight.Run(5);
+    EXPECT_NEAR(flight.simulator.Expression(av::kLeadingEdgeFlaps), 50, 1);
+    EXPECT_NEAR(flight.V(av::kFlapDegrees) * 30 / 16383, 0, 0.01);
+    flight.Run(5);
+    EXPECT_NEAR(flight.simulator.Expression(av::kLeadingEdgeFlaps), 100, 1);
+    EXPECT_EQ(std::trunc(flight.V(av::kFlapDegrees) * 0.00006103888176768602 * 30), 5);
+    flight.Run(5.1);
+    EXPECT_EQ(std::trunc(flight.V(av::kFlapDegrees) * 0.00006103888176768602 * 30), 15);
+    EXPECT_EQ(flight.V(av::kFlapPosition), 10234);
+    // The flap placard limits the maximum speed: 230 kt at flaps 15, 270 kt with the gear down.
+    EXPECT_EQ(flight.V(av::kMaximumSpeed) / 128, 230);
+}
+
+}  // namespace
+}  // namespace torvik_host

@@ -1,0 +1,252 @@
+// The flying aircraft through the real module: the crew's clicks on the panel engage the modes, the
+// module sends its events, the simulator's autopilot flies them, and the displays show what it does.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/aircraft/aircraft_variables.h"
+#include "host/aircraft/flight_math.h"
+#include "host/scenario/scenario_parser.h"
+#include "host/scenario/scenario_runner.h"
+#include "state/panel_state.h"
+
+namespace torvik_host {
+namespace {
+
+namespace av = aircraft_variables;
+
+// The clicks that engage the autopilot on the "AP" panel: the flight director, A/T ARM, the left
+// A/P button, ALT HOLD and the autothrottle's speed hold.
+constexpr const char* kEngage = R"toml(
+[[click]]
+at = 1
+gauge = "AP"
+x = 40
+y = 160
+[[click]]
+at = 2
+gauge = "AP"
+x = 116
+y = 40
+[[click]]
+at = 3
+gauge = "AP"
+x = 42
+y = 80
+[[click]]
+at = 5
+gauge = "AP"
+x = 802
+y = 190
+[[click]]
+at = 6
+gauge = "AP"
+x = 124
+y = 185
+)toml";
+
+std::string Click(double at, const char* gauge, int x, int y) {
+    return "[[click]]\nat = " + std::to_string(at) + "\ngauge = \"" + gauge + "\"\nx = " + std::to_string(x) +
+           "\ny = " + std::to_string(y) + "\n";
+}
+
+TEST(FlyingClosedLoop, HeadingSelectTurnsTheAircraftToTheWindowsHeading) {
+    std::string text = R"toml(
+duration = 150
+[aircraft]
+on_ground = false
+distance = 40
+altitude = 8000
+heading = 90
+airspeed = 250
+gear_down = false
+engines_running = true
+[variables]
+0x74 = 250
+)toml";
+    text += kEngage;
+    // The heading knob turned up six tens (090 to 150), then HDG SEL pushed.
+    for (int i = 0; i < 6; ++i) text += Click(8 + i * 0.5, "AP", 509, 97);
+    text += Click(12, "AP", 478, 128);
+    double heading_at_push = -1;
+    double window = -1;
+    double largest_bank = 0;
+    RunOptions options;
+    options.after_frame = [&](Session& session) {
+        const double now = session.Sim().TimeSeconds();
+        if (heading_at_push < 0 && now >= 12) heading_at_push = session.Sim().Variable(av::kHeadingDeg);
+        largest_bank = std::fmax(largest_bank, std::fabs(session.Sim().Variable(av::kBankDeg)));
+        window = std::stod(session.Runner().Element("AP", 5)->text);  // the HDG window
+    };
+    const RunReport report = RunScenario(ParseScenarioText(text, "hdg.toml"), options);
+    ASSERT_TRUE(report.faults.empty());
+    EXPECT_NEAR(heading_at_push, 90, 0.5);  // nothing turned it before the push
+    EXPECT_EQ(window, 150);
+    EXPECT_NEAR(report.final_variables.at(av::kSelectedHeading), 150, 0.01);
+    EXPECT_NEAR(report.final_variables.at(av::kHeadingDeg), 150, 1);
+    // At the bank limit the panel's AUTO position holds, 25 degrees.
+    EXPECT_NEAR(largest_bank, 25, 0.1);
+    EXPECT_NEAR(report.final_variables.at(av::kBankDeg), 0, 0.5);
+}
+
+// An ILS approach to runway 09 (threshold at the origin, 10,000 ft long) from 12 nm out and 2 nm left
+// of the centreline, on a heading 30 degrees off the localizer's course, at 2500 ft below the
+// glideslope, with landing flaps and the gear down, autobrake 3.
+struct Landing {
+    uint64_t localizer_frame = 0, glideslope_frame = 0, touchdown_frame = 0;
+    double touchdown_along = 0, touchdown_across = 0, touchdown_fpm = 0;
+    double stop_along = 0, stop_across = 0;
+    int lowest_autoland_stage = 99, highest_autoland_stage = -1;
+    uint64_t loc_annunciated_frame = 0, gs_annunciated_frame = 0;  // the PFD's roll LOC, pitch G/S
+    uint64_t armed_frames = 0;  // frames with LOC and G/S armed under the active modes
+    RunReport report;
+};
+
+const Landing& Approach() {
+    static const Landing* landing = [] {
+        auto* result = new Landing;
+        std::string text = R"toml(
+duration = 420
+[aircraft]
+on_ground = false
+distance = 12
+offset = -2
+altitude = 2500
+heading = 120
+airspeed = 170
+flaps = 30
+gear_down = true
+engines_running = true
+weight = 210000
+fuel = 12000
+wind_direction = 60
+wind_speed = 10
+[variables]
+0x74 = 150
+0x2e7 = 4
+)toml";
+        text += kEngage;
+        text += Click(4, "AP", 478, 128);  // HDG SEL 120
+        text += Click(10, "AP", 900, 188);  // APP
+        // Once the autobrake has let go at 30 kt, the crew brakes to a stop.
+        text += "[[set]]\nat = 360\nexpression = \"(L:CREW BRAKES, percent)\"\nvalue = 30\n";
+        RunOptions options;
+        bool was_on_ground = false;
+        options.after_frame = [&](Session& session) {
+            const FlyingAircraft& aircraft = *session.Aircraft();
+            const uint64_t frame = session.Sim().Frame();
+            if (result->localizer_frame == 0 && aircraft.Autoflight().localizer_captured) result->localizer_frame = frame;
+            if (result->glideslope_frame == 0 && aircraft.Autoflight().glideslope_captured) result->glideslope_frame = frame;
+            const FlightState& state = aircraft.State();
+            if (state.on_ground && !was_on_ground) {
+                result->touchdown_frame = frame;
+                result->touchdown_along = aircraft.Field().Along(state.east_m, state.north_m);
+                result->touchdown_across = aircraft.Field().Across(state.east_m, state.north_m);
+                result->touchdown_fpm = state.touchdown_vertical_speed / 0.3048 * 60;
+            }
+            was_on_ground = state.on_ground;
+            // Roll mode pictures 4 and 5 are LOC, pitch mode pictures 4 and 5 G/S; armed roll 0 is
+            // LOC, armed pitch 0 G/S.
+            const ElementView& roll = *session.Runner().Element("PFD", 49);
+            const ElementView& pitch = *session.Runner().Element("PFD", 51);
+            const ElementView& armed_roll = *session.Runner().Element("PFD", 56);
+            const ElementView& armed_pitch = *session.Runner().Element("PFD", 57);
+            if (result->loc_annunciated_frame == 0 && roll.drawn && roll.picture / 2 == 2) result->loc_annunciated_frame = frame;
+            if (result->gs_annunciated_frame == 0 && pitch.drawn && pitch.picture / 2 == 2) result->gs_annunciated_frame = frame;
+            if (armed_roll.drawn && armed_roll.picture == 0 && armed_pitch.drawn && armed_pitch.picture == 0) ++result->armed_frames;
+            result->stop_along = aircraft.Field().Along(state.east_m, state.north_m);
+            result->stop_across = aircraft.Field().Across(state.east_m, state.north_m);
+            if (const PanelState* panel = session.Panel(); panel != nullptr && panel->autoland_active) {
+                result->lowest_autoland_stage = std::min(result->lowest_autoland_stage, panel->autoland_stage);
+                result->highest_autoland_stage = std::max(result->highest_autoland_stage, panel->autoland_stage);
+            }
+        };
+        result->report = RunScenario(ParseScenarioText(text, "app.toml"), options);
+        return result;
+    }();
+    return *landing;
+}
+
+TEST(FlyingClosedLoop, ApproachCapturesTheLocalizerThenTheGlideslope) {
+    const Landing& landing = Approach();
+    ASSERT_TRUE(landing.report.faults.empty());
+    ASSERT_GT(landing.localizer_frame, 0u);
+    ASSERT_GT(landing.glideslope_frame, 0u);
+    EXPECT_LT(landing.localizer_frame, landing.glideslope_frame);
+    // The simulator's heading hold and altitude hold let go at the captures, so the flight display
+    // shows LOC and G/S from then on, armed before.
+    ASSERT_GT(landing.loc_annunciated_frame, 0u);
+    ASSERT_GT(landing.gs_annunciated_frame, 0u);
+    EXPECT_LE(landing.loc_annunciated_frame - landing.localizer_frame, 2u);
+    EXPECT_LE(landing.gs_annunciated_frame - landing.glideslope_frame, 2u);
+    EXPECT_GT(landing.armed_frames, 0u);
+    // The autoland armed and walked its stages to the rollout and the autopilot's disconnect.
+    EXPECT_LE(landing.lowest_autoland_stage, 1);
+    EXPECT_EQ(landing.highest_autoland_stage, 9);
+}
+
+TEST(FlyingClosedLoop, ApproachLandsOnTheCentrelineInTheTouchdownZone) {
+    const Landing& landing = Approach();
+    ASSERT_GT(landing.touchdown_frame, landing.glideslope_frame);
+    // Within 5 m of the centreline, 150 to 600 m past the threshold (the aim point is 305 m), at
+    // less than 400 ft/min.
+    EXPECT_NEAR(landing.touchdown_across, 0, 5);
+    EXPECT_GT(landing.touchdown_along, 150);
+    EXPECT_LT(landing.touchdown_along, 600);
+    EXPECT_GT(landing.touchdown_fpm, -400);
+    EXPECT_LT(landing.touchdown_fpm, 0);
+    // Stopped by the autobrake on the runway, on its centreline.
+    EXPECT_EQ(landing.report.final_variables.at(av::kGroundSpeedMs), 0);
+    EXPECT_LT(landing.stop_along, 3048);
+    EXPECT_NEAR(landing.stop_across, 0, 5);
+}
+
+TEST(FlyingClosedLoop, AnEngineShutDownByItsFuelControlGivesItsMessagesAndLights) {
+    std::string text = R"toml(
+duration = 20
+[aircraft]
+on_ground = false
+distance = 40
+altitude = 8000
+airspeed = 250
+gear_down = false
+engines_running = true
+)toml";
+    text += Click(10, "THR", 285, 459);  // L FUEL CONTROL CUTOFF
+    struct Seen {
+        std::string caution;
+        bool left_generator_off = false, right_generator_off = false;
+        bool left_pump_fault = false, right_pump_fault = false;
+    };
+    Seen before, after;
+    RunOptions options;
+    options.after_frame = [&](Session& session) {
+        const double now = session.Sim().TimeSeconds();
+        Seen* seen = now > 9 && now < 10 ? &before : now > 19 ? &after : nullptr;
+        if (seen == nullptr) return;
+        const FrameRunner& runner = session.Runner();
+        seen->caution = runner.Element("EICAS", 12)->text;
+        seen->left_generator_off = runner.Element("OH", 8)->drawn;
+        seen->right_generator_off = runner.Element("OH", 13)->drawn;
+        seen->left_pump_fault = runner.Element("OH", 27)->drawn;
+        seen->right_pump_fault = runner.Element("OH", 32)->drawn;
+    };
+    const RunReport report = RunScenario(ParseScenarioText(text, "shutdown.toml"), options);
+    ASSERT_TRUE(report.faults.empty());
+    EXPECT_EQ(before.caution, "              ");
+    EXPECT_FALSE(before.left_generator_off);
+    EXPECT_FALSE(before.left_pump_fault);
+    EXPECT_EQ(after.caution, "ENG SHUTDOWN L");
+    EXPECT_TRUE(after.left_generator_off);
+    EXPECT_TRUE(after.left_pump_fault);
+    EXPECT_FALSE(after.right_generator_off);
+    EXPECT_FALSE(after.right_pump_fault);
+    EXPECT_EQ(report.final_variables.at(av::kFuelFlowPph[0]), 0);
+    EXPECT_LT(report.final_variables.at(av::kN2[0]), 62);
+    EXPECT_GT(report.final_variables.at(av::kFuelFlowPph[1]), 1000);
+}
+
+}  // namespace
+}  // namespace torvik_host
