@@ -17,6 +17,7 @@
 //   lever in the air (up from 6000) and deploy fully on the ground when armed (2000 to 6000) with the
 //   thrust levers at idle, or with the lever up.
 #include <cmath>
+#include <string>
 
 #include "host/aircraft/aircraft_inputs.h"
 #include "host/aircraft/aircraft_variables.h"

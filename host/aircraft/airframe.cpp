@@ -1,5 +1,6 @@
 #include "host/aircraft/airframe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/aircraft/atmosphere.h"

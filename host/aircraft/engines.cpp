@@ -1,5 +1,7 @@
 #include "host/aircraft/engines.h"
 
+#include <cmath>
+
 #include "host/aircraft/flight_math.h"
 
 namespace torvik_host::engines {

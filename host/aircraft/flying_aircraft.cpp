@@ -1,6 +1,9 @@
 #include "host/aircraft/flying_aircraft.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/aircraft/aircraft_groups.h"
 #include "host/aircraft/aircraft_inputs.h"
