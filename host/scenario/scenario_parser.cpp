@@ -479,6 +479,7 @@ Expectation ReadExpectation(const Reader& reader, const toml::table& entry, doub
         row.happens = flag("on");
     }
     return row;
+}
 
 // The [aircraft] table: the airfield, the day and the aircraft's state at the start.
 AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
