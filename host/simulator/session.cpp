@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 
+#include "host/aircraft/answered_expressions.h"
 #include "host/support/host_error.h"
 #include "host/simulator/panel_services.h"
 #include "host/loader/system_services.h"
@@ -57,6 +58,7 @@ Session::Session(const SessionOptions& options) : resources_dir_(AbsolutePath(op
     module_ = std::make_unique<LoadedModule>(module_path);
     audio_.SetAvailable(options.sound_device);
     runner_ = std::make_unique<FrameRunner>(module_->Gauges(), simulator_);
+    for (const AnsweredExpression& answered : AnsweredExpressions()) simulator_.SetExpression(answered.text, answered.start);
     g_session_open = true;
 }
 

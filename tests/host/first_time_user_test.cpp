@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/aircraft/answered_expressions.h"
 #include "host/scenario/builtin_scenarios.h"
 #include "tests/host/host_command.h"
 
@@ -215,6 +216,36 @@ TEST_F(FirstTimeUser, FreezesAndRampsThatFightEachOtherAreRefused) {
             EXPECT_THAT(outcome.err, HasSubstr(path + c.message)) << c.what;
         }
     }
+}
+
+// The radios, the transponder and the APU's speed are the simulated aircraft's: the simulator knows them from
+// the start. Only the pump switches, which bring the hydraulics' model in when a scenario gives them, are not.
+TEST_F(FirstTimeUser, AnExpressionTheHostAnswersIsKnownToIt) {
+    const Outcome run = Run("run night");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const AnsweredExpression& answered : AnsweredExpressions())
+        EXPECT_THAT(run.out, Not(HasSubstr(fmt::format("\"{}\" is not known", answered.text)))) << answered.text;
+    size_t unknown = 0;
+    for (size_t at = run.out.find("is not known to this simulator"); at != std::string::npos;
+         at = run.out.find("is not known to this simulator", at + 1)) {
+        ++unknown;
+    }
+    EXPECT_EQ(unknown, 3u) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("\"(A:Hydraulic Switch:1, bool)\" is not known"));
+    const std::string watching = Write("radios.toml", "duration = 1\nwatch = [\n"
+                                                      "  { expression = \"(A:Com active frequency:1,kilohertz)\", name = \"com1\" },\n"
+                                                      "  { expression = \"(A:TRANSPONDER1 CODE, number)\", name = \"squawk\" },\n]\n");
+    ASSERT_EQ(Run("run '" + watching + "' --csv '" + Path("radios.csv") + "'").status, 0);
+    const std::string csv = Slurp(Path("radios.csv"));
+    EXPECT_EQ(CsvColumn(csv, "com1").front(), "118000");
+    EXPECT_EQ(CsvColumn(csv, "squawk").front(), "1200");
+    // What the module shows of them.
+    const Outcome shown = Run("run night --elements");
+    EXPECT_THAT(shown.out, HasSubstr("RADIO #9 \"RADIO transponder code\" (string): \"1200\""));
+    EXPECT_THAT(shown.out, HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"108.000\""));
+    // A scenario still starts them where it likes.
+    const Outcome tuned = Run("run pedestal --elements");
+    EXPECT_THAT(tuned.out, Not(HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"108.000\"")));
 }
 
 TEST_F(FirstTimeUser, TablesAndLabelsReadAsEnglish) {
