@@ -845,14 +845,20 @@ def art_fuel_page(row):
 
 
 def art_fuel_pumps(row):
+    """A tank's two pumps, clear of the tank's quantity readout, their lines joining where the engine's
+    feed line comes down (the left pumps at x 21, the right ones at x 199 of the page)."""
     image = blank(row)
     draw = Draw(image)
-    for k in range(2):
-        draw.ellipse([10 + k * 50, 20, 34 + k * 50, 44], outline=GREEN, width=2)
+    if "right" in row["element"]:
+        centres, radius, joint = (63, 83), 9, 42
+    else:
+        centres, radius, joint = (15, 88), 11, 15
+    for cx in centres:
+        draw.ellipse([cx - radius, 20, cx + radius, 20 + 2 * radius], outline=GREEN, width=2)
     if "lines" in row["text"]:
-        draw.line([22, 20, 22, 2], fill=GREEN, width=3)
-        draw.line([72, 20, 72, 2], fill=GREEN, width=3)
-        draw.line([22, 2, 72, 2], fill=GREEN, width=3)
+        for cx in centres:
+            draw.line([cx, 20, cx, 2], fill=GREEN, width=3)
+        draw.line([min(joint, centres[0]), 2, centres[1], 2], fill=GREEN, width=3)
     return image
 
 
@@ -1246,12 +1252,15 @@ def art_marker(row):
 
 
 def art_fma(row):
-    words, colour, style = row["text"].split("|")
+    """An annunciation, boxed or plain; a fourth field keeps that many columns at the left clear."""
+    parts = row["text"].split("|")
+    words, colour, style = parts[:3]
+    left = int(parts[3]) if len(parts) > 3 else 0
     image = blank(row)
     draw = Draw(image)
     if style == "box":
-        draw.rectangle([0, 0, row["width"] - 1, row["height"] - 1], outline=WHITE)
-    fitted_text(draw, (2, 1, row["width"] - 4, row["height"] - 2), words, COLOURS[colour])
+        draw.rectangle([left, 0, row["width"] - 1, row["height"] - 1], outline=WHITE)
+    fitted_text(draw, (left + 2, 1, row["width"] - left - 4, row["height"] - 2), words, COLOURS[colour])
     return image
 
 

@@ -390,5 +390,31 @@ TEST(ArtworkLayout, EachDeviationPointerAtZeroStandsOnItsScalesCentreMark) {
     EXPECT_GE(pairs, 3) << "the localizer, its expanded scale and the glideslope";
 }
 
+TEST(ArtworkLayout, NoStringBoxCoversAPictureDrawnBeforeIt) {
+    // A readout's box is filled whole: it must not lie over a light, pump or line of its page drawn
+    // before it (only over the page itself, or a picture meant to frame it from below at its place).
+    LoadedModule module(TORVIK_DEFAULT_MODULE_PATH);
+    std::vector<std::string> problems;
+    for (GaugeHeader* gauge : module.Gauges()) {
+        const std::vector<Placed> placed = PlacedElements(gauge);
+        for (const Placed& string : placed) {
+            if (string.element->kind != kElementString) continue;
+            for (const Placed& under : placed) {
+                if (under.index >= string.index || under.whole_gauge || under.pictures.empty() || under.index == 1) continue;
+                if (under.page != string.page || !under.box.Meets(string.box)) continue;
+                if (under.element->kind != kElementIcon && under.element->kind != kElementMovingImage) continue;
+                for (uint32_t number : under.pictures) {
+                    if (OpaqueWithin(number, under.box, string.box)) {
+                        problems.push_back(fmt::format("{}: string {} at {} covers bitmap {} (element {})", gauge->name, string.index,
+                                                       string.box.Text(), number, under.index));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
 }  // namespace
 }  // namespace torvik_host
