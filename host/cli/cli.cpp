@@ -13,9 +13,11 @@
 #include "host/support/host_error.h"
 #include "host/cli/host_version.h"
 #include "host/report/run_exports.h"
+#include "host/report/run_plot.h"
 #include "host/scenario/scenario_parser.h"
 #include "host/scenario/scenario_runner.h"
 #include "host/report/snapshots.h"
+#include "host/serve/serve_command.h"
 #include "host/support/suggest.h"
 
 namespace torvik_host {
@@ -32,6 +34,7 @@ struct RunArguments {
     std::string audio_path;
     std::string json_path;
     std::string csv_path;
+    std::string plot_path;
     std::vector<std::string> watch;
     std::vector<std::string> only;  // the kinds of line the text timeline shows
     bool every_line = false;
@@ -41,6 +44,17 @@ struct RunArguments {
     bool strict = false;
     SnapshotRequest snapshots;
     bool sound_slots = false;
+};
+
+struct ServeCommandArguments {
+    std::string scenario;
+    std::string module_path = TORVIK_DEFAULT_MODULE_PATH;
+    std::string resources_dir = TORVIK_DEFAULT_RESOURCES_DIR;
+    std::string bitmap_dir = TORVIK_DEFAULT_BITMAPS_DIR;
+    std::vector<std::string> watch;
+    bool no_sound = false;
+    bool no_window = false;
+    ServeArguments serve;
 };
 
 struct TableArguments {
@@ -117,6 +131,11 @@ int Run(const RunArguments& arguments) {
             fmt::format("--csv {}: the scenario watches nothing; list values in its `watch = [...]` or add --watch",
                         arguments.csv_path));
     }
+    if (!arguments.plot_path.empty() && scenario.watch.empty()) {
+        throw HostError(
+            fmt::format("--plot {}: the scenario watches nothing; list values in its `watch = [...]` or add --watch",
+                        arguments.plot_path));
+    }
     RunOptions options;
     options.session.module_path = AbsolutePath(arguments.module_path);
     options.session.resources_dir = AbsolutePath(arguments.resources_dir);
@@ -126,7 +145,8 @@ int Run(const RunArguments& arguments) {
     options.gauge = arguments.snapshots.gauge;
     // Every file the run is to write is checked now: a run of minutes is not lost to a mistyped folder.
     for (const auto& [option, path] : {std::pair{"--json", &arguments.json_path}, std::pair{"--csv", &arguments.csv_path},
-                                       std::pair{"--audio", &arguments.audio_path}}) {
+                                       std::pair{"--audio", &arguments.audio_path},
+                                       std::pair{"--plot", &arguments.plot_path}}) {
         if (!path->empty()) CheckOutputFile(AbsolutePath(*path), option);
     }
     // Warnings found before the run go out at once; with --strict they fail it as the others do.
@@ -172,6 +192,11 @@ int Run(const RunArguments& arguments) {
         WriteTextFile(AbsolutePath(arguments.csv_path), WatchCsv(report.timeline, report.samples),
                       "the watched values as CSV");
     }
+    if (!arguments.plot_path.empty()) {
+        WritePlot(report.timeline, report.samples, scenario.duration_s,
+                  fmt::format("{} ({})", scenario.name.empty() ? "scenario" : scenario.name, scenario.source),
+                  AbsolutePath(arguments.plot_path));
+    }
     // The pictures' problems met during the run, then what the scenario set that nothing read.
     for (size_t i = early_warnings; i < warnings.size(); ++i)
         std::fprintf(stderr, "torvik-host: warning: %s\n", warnings[i].c_str());
@@ -192,6 +217,20 @@ int Run(const RunArguments& arguments) {
         return kExitBadInput;
     }
     return 0;
+}
+
+int ServeCommand(ServeCommandArguments arguments) {
+    if (!ServeAvailable()) throw HostError("this host was built without the live view (torvik-host serve)");
+    Scenario scenario = LoadScenario(arguments.scenario.empty() ? kDefaultScenario : arguments.scenario);
+    for (const std::string& text : arguments.watch)
+        AddWatch(scenario, ParseWatchText(text, "--watch " + text), "--watch " + text);
+    RunOptions& options = arguments.serve.run;
+    options.session.module_path = AbsolutePath(arguments.module_path);
+    options.session.resources_dir = AbsolutePath(arguments.resources_dir);
+    options.session.sound_device = !arguments.no_sound;
+    options.no_window = arguments.no_window;
+    arguments.serve.bitmap_dir = AbsolutePath(arguments.bitmap_dir);
+    return Serve(std::move(scenario), arguments.serve);
 }
 
 int List() {
@@ -354,6 +393,10 @@ int RunCommandLine(int argc, char** argv) {
                   "After the timeline, list the twenty-one sound slots as the module's start filled them, and "
                   "the sound buffers it filled (format, length, a checksum of the samples)");
 
+    run->add_option("--plot", arguments.plot_path,
+                    "Draw the watched values against time, with the sounds, mode changes, events and clicks marked, "
+                    "into this PNG file (with gnuplot)");
+
     CLI::App* list = app.add_subcommand("list", "List the built-in scenarios");
     std::string show_name;
     CLI::App* show = app.add_subcommand(
@@ -379,6 +422,29 @@ int RunCommandLine(int argc, char** argv) {
     for (CLI::App* table : {elements, areas})
         table->add_option("gauge", tables.gauge, "The gauge's name, such as AP")->required();
 
+    ServeCommandArguments served;
+    CLI::App* serve = app.add_subcommand(
+        "serve", "Play a scenario live, paced to the wall clock, and show the panel on a page at "
+                 "http://127.0.0.1:PORT/: click it, pause, step, watch and plot values, set them, save the session "
+                 "as a scenario file (docs/serve.md)");
+    serve->add_option("scenario", served.scenario, "Built-in scenario name or scenario file (.toml); default: night");
+    serve->add_option("--port", served.serve.port, "The port to listen on (0: any free port)")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    serve->add_option("--listen", served.serve.listen_address,
+                      "The address to listen on; only requests addressed to it are answered")
+        ->capture_default_str();
+    serve->add_flag("--paused", served.serve.start_paused, "Open paused at the first frame");
+    serve->add_option("--module", served.module_path, "The gauge module to load")->capture_default_str();
+    serve->add_option("--resources", served.resources_dir,
+                      "The directory the module runs in; it finds its sounds in gauges/TORVIK/ under it")
+        ->capture_default_str();
+    serve->add_option("--bitmaps", served.bitmap_dir, "The folder of the numbered bitmaps the pictures are drawn from")
+        ->capture_default_str();
+    serve->add_option("--watch", served.watch, "Watch and plot one more value from the start; may be repeated");
+    serve->add_flag("--no-sound", served.no_sound, "Run with no sound device: every alert stays silent");
+    serve->add_flag("--no-window", served.no_window, "Run with no simulator window");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForAllHelp& help) {
@@ -403,6 +469,7 @@ int RunCommandLine(int argc, char** argv) {
     // A --module before the command holds for the command too, unless the command names its own.
     if (app.count("--module") != 0) {
         if (run->count("--module") == 0) arguments.module_path = version_module;
+        if (serve->count("--module") == 0) served.module_path = version_module;
         if (gauges->count("--module") + elements->count("--module") + areas->count("--module") == 0)
             tables.module_path = version_module;
     }
@@ -410,6 +477,7 @@ int RunCommandLine(int argc, char** argv) {
     try {
         if (version) return Version(version_module);
         if (run->parsed()) return Run(arguments);
+        if (serve->parsed()) return ServeCommand(std::move(served));
         if (list->parsed()) return List();
         if (show->parsed()) return Show(show_name);
         for (CLI::App* table : {gauges, elements, areas}) {

@@ -45,16 +45,6 @@ private:
 
 std::string Hex(uint32_t value) { return fmt::format("{:#x}", value); }
 
-std::string CursorName(int32_t cursor) {
-    switch (cursor) {
-        case kCursorNone: return "none";
-        case kCursorIncrease: return "increase";
-        case kCursorDecrease: return "decrease";
-        case kCursorPush: return "push";
-        default: return fmt::format("{}", cursor);
-    }
-}
-
 uint32_t PictureCount(const GaugeElement& element) {
     return element.kind == kElementIcon ? reinterpret_cast<const IconElement&>(element).picture_count : 1;
 }
@@ -95,6 +85,25 @@ std::string Joined(const std::vector<std::string>& parts) {
     return joined;
 }
 }  // namespace
+
+std::string CursorName(int32_t cursor) {
+    switch (cursor) {
+        case kCursorNone: return "none";
+        case kCursorIncrease: return "increase";
+        case kCursorDecrease: return "decrease";
+        case kCursorPush: return "push";
+        default: return fmt::format("{}", cursor);
+    }
+}
+
+std::string AreaDoes(const AreaRow& row) {
+    if (!row.handler.empty()) return "runs the handler " + row.handler;
+    if (row.area->event != 0) {
+        return fmt::format("sends event {}{}", Hex(row.area->event),
+                           row.event_name.empty() ? "" : fmt::format(" ({})", row.event_name));
+    }
+    return "nothing: it names neither a handler nor an event";
+}
 
 std::vector<AreaRow> GaugeAreas(const LoadedModule& module, const std::string& gauge) {
     const GaugeWalk walk(module, gauge);
@@ -223,13 +232,7 @@ std::string AreasTable(const LoadedModule& module, const std::string& gauge, Tab
                         "height", "cursor", "flags", "click at", "a click", "name");
     for (const AreaRow& row : rows) {
         const MouseArea& area = *row.area;
-        std::string does = "nothing: it names neither a handler nor an event";
-        if (!row.handler.empty()) {
-            does = "runs the handler " + row.handler;
-        } else if (area.event != 0) {
-            does = fmt::format("sends event {}{}", Hex(area.event),
-                               row.event_name.empty() ? "" : fmt::format(" ({})", row.event_name));
-        }
+        const std::string does = AreaDoes(row);
         const std::string at =
             row.click_at ? fmt::format("({}, {})", row.click_at->first, row.click_at->second) : "covered";
         text += fmt::format("  {:>3} {:>5} {:>5} {:>5} {:>5}  {:<9} {:<11} {:<12} {:<46} {}\n", row.index, area.x,

@@ -28,6 +28,11 @@ struct AreaRow {
 // The child areas of a gauge as the tables list them; HostError for a gauge the module lacks.
 std::vector<AreaRow> GaugeAreas(const LoadedModule& module, const std::string& gauge);
 
+// What a click on the area does, in the areas table's words ("runs the handler HdgSelPushClick").
+std::string AreaDoes(const AreaRow& row);
+// The area's cursor by name: "increase", "decrease", "push", "none".
+std::string CursorName(int32_t cursor);
+
 std::string GaugesTable(const LoadedModule& module, TableFormat format);
 std::string ElementsTable(const LoadedModule& module, const std::string& gauge, TableFormat format);
 std::string AreasTable(const LoadedModule& module, const std::string& gauge, TableFormat format);

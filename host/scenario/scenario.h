@@ -91,7 +91,9 @@ struct Expectation {
 };
 
 
-enum class ActionKind { kSet, kRamp, kRelease, kFreeze, kResume, kClick };
+// kPause: the live view (torvik-host serve) pauses there, as the session it was saved from did; a run
+// notes it and goes on.
+enum class ActionKind { kSet, kRamp, kRelease, kFreeze, kResume, kPause, kClick };
 
 struct Action {
     ActionKind kind = ActionKind::kSet;
@@ -122,13 +124,17 @@ struct Scenario {
     // flight comes from the scenario's values.
     std::optional<AircraftSetup> aircraft;
     std::vector<WatchTarget> watch;
-    // In the order they run: by time; at the same time sets, ramps and releases, then freeze and
-    // resume, then clicks; otherwise in the order written.
+    // In the order they run: by time; at the same time sets, ramps and releases, then freeze, resume
+    // and pause, then clicks; otherwise in the order written.
     std::vector<Action> actions;
     std::vector<Expectation> expectations;
     // No warning or caution message may show but those the expectations expect on.
     bool no_unexpected_alerts = false;
 };
+
+// Where an action stands among those of its frame: sets, ramps and releases (0), then freeze, resume
+// and pause (1), then clicks (2).
+int ActionRank(ActionKind kind);
 
 // The first frame at or after `time_s`.
 uint64_t FrameAt(double time_s);

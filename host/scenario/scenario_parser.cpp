@@ -571,17 +571,6 @@ AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
     return setup;
 }
 
-int KindRank(ActionKind kind) {
-    switch (kind) {
-        case ActionKind::kSet:
-        case ActionKind::kRamp:
-        case ActionKind::kRelease: return 0;
-        case ActionKind::kFreeze:
-        case ActionKind::kResume: return 1;
-        case ActionKind::kClick: return 2;
-    }
-    return 3;
-}
 
 // Actions that undo or fight each other are refused: a freeze while frozen (or a resume while running) and
 // two ramps of one value at the same time, of which only the one written last would be seen.
@@ -624,7 +613,7 @@ void CheckActionsAgree(const std::vector<Action>& actions) {
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
                       {"name", "description", "duration", "windows", "watch", "variables", "expressions", "aircraft",
-                       "set", "ramp", "release", "click", "freeze", "resume", "expect", "no_unexpected_alerts"},
+                       "set", "ramp", "release", "click", "freeze", "resume", "pause", "expect", "no_unexpected_alerts"},
                       "at the top of the scenario");
     Scenario scenario;
     scenario.source = reader.File();
@@ -745,7 +734,8 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         action.to = reader.Number(reader.Required(entry, "to", "a number"), "to", "a number");
         scenario.actions.push_back(action);
     });
-    for (const auto& [kind, field] : {std::pair{ActionKind::kFreeze, "freeze"}, std::pair{ActionKind::kResume, "resume"}}) {
+    for (const auto& [kind, field] : {std::pair{ActionKind::kFreeze, "freeze"}, std::pair{ActionKind::kResume, "resume"},
+                                 std::pair{ActionKind::kPause, "pause"}}) {
         const ActionKind action_kind = kind;
         const std::string name = field;
         ForEachEntry(reader, document, field, [&](const toml::table& entry) {
@@ -781,7 +771,7 @@ Scenario Read(const toml::table& document, const Reader& reader) {
     std::stable_sort(scenario.actions.begin(), scenario.actions.end(), [](const Action& a, const Action& b) {
         const uint64_t frame_a = FrameAt(a.at_s), frame_b = FrameAt(b.at_s);
         if (frame_a != frame_b) return frame_a < frame_b;
-        if (KindRank(a.kind) != KindRank(b.kind)) return KindRank(a.kind) < KindRank(b.kind);
+        if (ActionRank(a.kind) != ActionRank(b.kind)) return ActionRank(a.kind) < ActionRank(b.kind);
         return a.place.line < b.place.line;
     });
     CheckActionsAgree(scenario.actions);

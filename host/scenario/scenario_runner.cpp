@@ -65,13 +65,18 @@ TimelineEntry& EventFields(TimelineEntry& entry, const SentEvent& event) {
     return entry;
 }
 
-class Run {
-public:
-    Run(const Scenario& scenario, const RunOptions& options)
-        : scenario_(scenario), options_(options), session_(options.session), observer_(options.plain_output),
-          check_(scenario) {}
+}  // namespace
 
-    RunReport Play() {
+class ScenarioPlayer::Run {
+public:
+    Run(Scenario scenario, RunOptions options)
+        : scenario_(std::move(scenario)),
+          options_(std::move(options)),
+          session_(options_.session),
+          observer_(options_.plain_output),
+          check_(scenario_) {}
+
+    void Begin() {
         Simulator& simulator = session_.Sim();
         const auto gauges = session_.Runner().GaugeNames();
         if (!options_.gauge.empty() && std::find(gauges.begin(), gauges.end(), options_.gauge) == gauges.end()) {
@@ -136,10 +141,34 @@ public:
             timeline.Add(0, "panel", "the module shows no panel state: panel words are not followed");
         }
         ReportNews(0);
+    }
 
-        const uint64_t last_frame = FrameAt(scenario_.duration_s);
-        for (uint64_t frame = 0; frame <= last_frame; ++frame) RunFrame(frame);
+    uint64_t LastFrame() const { return FrameAt(scenario_.duration_s); }
+    uint64_t NextFrame() const { return session_.NextFrame(); }
+    void PlayFrame() { RunFrame(session_.NextFrame()); }
+    const Scenario& Played() const { return scenario_; }
+    const Timeline& GetTimeline() const { return report_.timeline; }
+    Session& GetSession() { return session_; }
+    const Session& GetSession() const { return session_; }
 
+    void Insert(Action action) {
+        // After every action still to come that a file would list before it: those of earlier frames,
+        // and those of its frame of the same rank or a lower one. Ramps under way are held by their
+        // place in the list, which comes before any insertion.
+        const uint64_t frame = FrameAt(action.at_s);
+        auto place = scenario_.actions.begin() + static_cast<std::ptrdiff_t>(next_action_);
+        while (place != scenario_.actions.end() &&
+               (FrameAt(place->at_s) < frame ||
+                (FrameAt(place->at_s) == frame && ActionRank(place->kind) <= ActionRank(action.kind)))) {
+            ++place;
+        }
+        scenario_.actions.insert(place, std::move(action));
+    }
+
+    RunReport Finish() {
+        Simulator& simulator = session_.Sim();
+        Timeline& timeline = report_.timeline;
+        const uint64_t last_frame = session_.NextFrame() == 0 ? 0 : session_.NextFrame() - 1;
         if (!options_.audio_path.empty()) {
             std::string error;
             const auto writing =
@@ -191,7 +220,7 @@ private:
                         .With("value", action.value);
                     break;
                 case ActionKind::kRamp:
-                    ramps_.push_back(&action);
+                    ramps_.push_back(next_action_ - 1);
                     timeline
                         .Add(
                             frame, "scenario",
@@ -205,7 +234,9 @@ private:
                     break;
                 case ActionKind::kRelease:
                     // A ramp of the same value that is still running ends with it.
-                    std::erase_if(ramps_, [&](const Action* ramp) { return ramp->target.Describe() == action.target.Describe(); });
+                    std::erase_if(ramps_, [&](size_t ramp) {
+                        return scenario_.actions[ramp].target.Describe() == action.target.Describe();
+                    });
                     ReleaseTarget(simulator, action.target);
                     timeline
                         .Add(frame, "scenario",
@@ -222,13 +253,18 @@ private:
                     simulator.SetFrozen(false);
                     timeline.Add(frame, "scenario", "the simulation resumes").With("action", std::string("resume"));
                     break;
+                case ActionKind::kPause:
+                    timeline.Add(frame, "scenario", "the live view pauses here (a run goes on)")
+                        .With("action", std::string("pause"));
+                    if (options_.on_pause) options_.on_pause(frame);
+                    break;
                 case ActionKind::kClick:
                     Click(frame, action);
                     break;
             }
         }
-        for (const Action* ramp : ramps_) Apply(simulator, ramp->target, RampValue(*ramp, now));
-        std::erase_if(ramps_, [&](const Action* ramp) { return now >= ramp->end_s; });
+        for (const size_t ramp : ramps_) Apply(simulator, scenario_.actions[ramp].target, RampValue(scenario_.actions[ramp], now));
+        std::erase_if(ramps_, [&](size_t ramp) { return now >= scenario_.actions[ramp].end_s; });
 
         const std::vector<AppliedEffect> effects = session_.RunFrame();
         // A run of events on the same target (the flare trim ramp) reads as one change.
@@ -259,7 +295,7 @@ private:
         observer_.Observe(frame, simulator, session_.Runner(), timeline);
         if (!scenario_.watch.empty()) {
             WatchSample sample{frame, FrameTime(frame), {}};
-            for (const WatchTarget& watched : scenario_.watch) sample.values.push_back(WatchedValue(watched));
+            for (const WatchTarget& watched : scenario_.watch) sample.values.push_back(WatchedValue(session_.Sim(), watched));
             timeline.FillWatched(frame, sample.values);
             report_.samples.push_back(std::move(sample));
         }
@@ -273,7 +309,7 @@ private:
         const auto& events = session_.Sim().Events();
         FrameFacts facts;
         facts.frame = frame;
-        facts.value = [this](const WatchTarget& target) { return WatchedValue(target); };
+        facts.value = [this](const WatchTarget& target) { return WatchedValue(session_.Sim(), target); };
         facts.element = [this](const std::string& gauge, int index) { return session_.Runner().Element(gauge, index); };
         facts.sounds = frame_sounds_;
         facts.events = std::span<const SentEvent>(events).subspan(checked_events_);
@@ -285,23 +321,6 @@ private:
                 .With("expected", outcome.expected)
                 .With("saw", outcome.saw);
         }
-    }
-
-    // What the crew would read off the simulator at the end of the frame; a value nothing gives is NaN.
-    double WatchedValue(const WatchTarget& watched) const {
-        const Simulator& simulator = session_.Sim();
-        double value = std::numeric_limits<double>::quiet_NaN();
-        switch (watched.kind) {
-            case WatchTarget::Kind::kVariable: value = simulator.Variable(watched.variable); break;
-            case WatchTarget::Kind::kExpression:
-                if (simulator.HasExpression(watched.text)) value = simulator.Expression(watched.text);
-                break;
-            case WatchTarget::Kind::kPanelWord:
-                if (const PanelState* state = simulator.PanelStateView())
-                    value = FindPanelWord(watched.text)->read(*state);
-                break;
-        }
-        return value * watched.scale;
     }
 
     void Click(uint64_t frame, const Action& action) {
@@ -399,24 +418,54 @@ private:
         for (const std::string& fault : session_.Runner().TakeNewFaults()) timeline.Add(frame, "FAULT", fault);
     }
 
-    const Scenario& scenario_;
-    const RunOptions& options_;
+    Scenario scenario_;
+    RunOptions options_;
     Session session_;
     RunReport report_;
     PanelObserver observer_;
     size_t next_action_ = 0;
-    std::vector<const Action*> ramps_;
+    std::vector<size_t> ramps_;  // places in the action list
     size_t reported_events_ = 0;
     size_t reported_toggles_ = 0;
     ExpectationCheck check_;
     std::vector<SoundPlay> frame_sounds_;  // requested since the last frame's checks
     size_t checked_events_ = 0;
 };
-}  // namespace
+
+ScenarioPlayer::ScenarioPlayer(Scenario scenario, RunOptions options)
+    : run_(std::make_unique<Run>(std::move(scenario), std::move(options))) {}
+ScenarioPlayer::~ScenarioPlayer() = default;
+void ScenarioPlayer::Begin() { run_->Begin(); }
+void ScenarioPlayer::PlayFrame() { run_->PlayFrame(); }
+uint64_t ScenarioPlayer::NextFrame() const { return run_->NextFrame(); }
+uint64_t ScenarioPlayer::LastFrame() const { return run_->LastFrame(); }
+void ScenarioPlayer::Insert(Action action) { run_->Insert(std::move(action)); }
+RunReport ScenarioPlayer::Finish() { return run_->Finish(); }
+const Scenario& ScenarioPlayer::Played() const { return run_->Played(); }
+const Timeline& ScenarioPlayer::GetTimeline() const { return run_->GetTimeline(); }
+Session& ScenarioPlayer::GetSession() { return run_->GetSession(); }
+const Session& ScenarioPlayer::GetSession() const { return run_->GetSession(); }
+
+// What the crew would read off the simulator at the end of the frame.
+double WatchedValue(const Simulator& simulator, const WatchTarget& watched) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    switch (watched.kind) {
+        case WatchTarget::Kind::kVariable: value = simulator.Variable(watched.variable); break;
+        case WatchTarget::Kind::kExpression:
+            if (simulator.HasExpression(watched.text)) value = simulator.Expression(watched.text);
+            break;
+        case WatchTarget::Kind::kPanelWord:
+            if (const PanelState* state = simulator.PanelStateView()) value = FindPanelWord(watched.text)->read(*state);
+            break;
+    }
+    return value * watched.scale;
+}
 
 RunReport RunScenario(const Scenario& scenario, const RunOptions& options) {
-    Run run(scenario, options);
-    return run.Play();
+    ScenarioPlayer player(scenario, options);
+    player.Begin();
+    while (player.NextFrame() <= player.LastFrame()) player.PlayFrame();
+    return player.Finish();
 }
 
 }  // namespace torvik_host
