@@ -34,6 +34,36 @@ std::string WatchEntry(const WatchTarget& watched) {
     if (watched.scale != 1) fields += fmt::format(", scale = {}", Number(watched.scale));
     return "{ " + fields + " }";
 }
+std::string Flag(bool value) { return value ? "true" : "false"; }
+
+// Every field, defaults included: the file says all that the run starts from.
+std::string AircraftTable(const AircraftSetup& setup) {
+    std::string out = "\n[aircraft]\n";
+    out += fmt::format("runway_heading = {}\nrunway_length = {}\nfield_elevation = {}\n", Number(setup.runway_heading_deg),
+                       Number(setup.runway_length_ft), Number(setup.field_elevation_ft));
+    out += fmt::format("ils_identifier = {}\nils_frequency = {}\nglideslope = {}\n", TomlString(setup.ils_identifier),
+                       Number(setup.ils_frequency_mhz), Number(setup.glideslope_deg));
+    if (!setup.terrain.empty()) {
+        out += "terrain = [";
+        for (size_t i = 0; i < setup.terrain.size(); ++i) {
+            out += fmt::format("{}{{ distance = {}, elevation = {} }}", i == 0 ? "" : ", ",
+                               Number(setup.terrain[i].distance_nm), Number(setup.terrain[i].elevation_ft));
+        }
+        out += "]\n";
+    }
+    out += fmt::format("wind_direction = {}\nwind_speed = {}\nsea_level_pressure = {}\ntemperature_deviation = {}\n",
+                       Number(setup.wind_from_deg), Number(setup.wind_speed_kt), Number(setup.sea_level_pressure_inhg),
+                       Number(setup.temperature_deviation_c));
+    out += fmt::format("on_ground = {}\ndistance = {}\noffset = {}\naltitude = {}\n", Flag(setup.on_ground),
+                       Number(setup.distance_nm), Number(setup.offset_nm), Number(setup.altitude_ft));
+    // A heading below 0 stands for the runway's, which the file says by leaving it out.
+    if (setup.heading_deg >= 0) out += fmt::format("heading = {}\n", Number(setup.heading_deg));
+    out += fmt::format("airspeed = {}\nvertical_speed = {}\nflaps = {}\ngear_down = {}\nengines_running = {}\n",
+                       Number(setup.airspeed_kt), Number(setup.vertical_speed_fpm), Number(setup.flaps_deg),
+                       Flag(setup.gear_down), Flag(setup.engines_running));
+    out += fmt::format("weight = {}\nfuel = {}\n", Number(setup.weight_lb), Number(setup.fuel_lb));
+    return out;
+}
 }  // namespace
 
 std::string TomlString(const std::string& text) {
@@ -68,6 +98,7 @@ std::string ScenarioToml(const Scenario& scenario) {
         for (const WatchTarget& watched : scenario.watch) out += "  " + WatchEntry(watched) + ",\n";
         out += "]\n";
     }
+    if (scenario.aircraft) out += AircraftTable(*scenario.aircraft);
     if (!scenario.variables.empty()) {
         out += "\n[variables]\n";
         for (const auto& [id, value] : scenario.variables) out += fmt::format("\"{:#x}\" = {}\n", id, Number(value));

@@ -196,6 +196,25 @@ void ExpectSameScenario(const Scenario& read, const Scenario& written) {
     EXPECT_EQ(read.variables, written.variables);
     EXPECT_EQ(read.expressions, written.expressions);
     EXPECT_EQ(read.windows, written.windows);
+    ASSERT_EQ(read.aircraft.has_value(), written.aircraft.has_value());
+    if (read.aircraft) {
+        const AircraftSetup& a = *read.aircraft;
+        const AircraftSetup& b = *written.aircraft;
+        const auto numbers = [](const AircraftSetup& s) {
+            return std::vector<double>{s.runway_heading_deg, s.runway_length_ft, s.field_elevation_ft, s.ils_frequency_mhz,
+                                       s.glideslope_deg, s.wind_from_deg, s.wind_speed_kt, s.sea_level_pressure_inhg,
+                                       s.temperature_deviation_c, s.distance_nm, s.offset_nm, s.altitude_ft, s.heading_deg,
+                                       s.airspeed_kt, s.vertical_speed_fpm, s.flaps_deg, s.weight_lb, s.fuel_lb,
+                                       s.on_ground ? 1.0 : 0.0, s.gear_down ? 1.0 : 0.0, s.engines_running ? 1.0 : 0.0};
+        };
+        EXPECT_EQ(numbers(a), numbers(b));
+        EXPECT_EQ(a.ils_identifier, b.ils_identifier);
+        ASSERT_EQ(a.terrain.size(), b.terrain.size());
+        for (size_t i = 0; i < a.terrain.size(); ++i) {
+            EXPECT_EQ(a.terrain[i].distance_nm, b.terrain[i].distance_nm);
+            EXPECT_EQ(a.terrain[i].elevation_ft, b.terrain[i].elevation_ft);
+        }
+    }
     ASSERT_EQ(read.watch.size(), written.watch.size());
     for (size_t i = 0; i < read.watch.size(); ++i) {
         EXPECT_EQ(read.watch[i].kind, written.watch[i].kind);
@@ -238,6 +257,18 @@ TEST(SessionFile, ActionsAddedLiveKeepTheirOrderAndTheirExactTimes) {
     scenario.variables = {{0x2ee, 0.1 + 0.2}, {0x6b, -135}};
     scenario.expressions = {{"(A:INDICATED ALTITUDE, feet)", 1e-7}};
     scenario.windows = std::vector<std::string>{"FS98MAIN"};
+    AircraftSetup flying;
+    flying.on_ground = false;
+    flying.distance_nm = 12.5;
+    flying.altitude_ft = 4000;
+    flying.airspeed_kt = 180;
+    flying.heading_deg = 271.5;
+    flying.flaps_deg = 5;
+    flying.gear_down = false;
+    flying.engines_running = true;
+    flying.ils_identifier = "IABC";
+    flying.terrain = {{10, 300}, {5.5, 120}};
+    scenario.aircraft = flying;
     WatchTarget word;
     word.kind = WatchTarget::Kind::kPanelWord;
     word.text = "radio_altitude";
@@ -251,6 +282,8 @@ TEST(SessionFile, ActionsAddedLiveKeepTheirOrderAndTheirExactTimes) {
         a.at_s = static_cast<double>(frame) / 18;
         return a;
     };
+    Action release = action(ActionKind::kRelease, 1001);
+    release.target.variable = 0x4a;
     Action click = action(ActionKind::kClick, 1001);
     click.gauge = "AP";
     click.x = 478;
@@ -265,10 +298,12 @@ TEST(SessionFile, ActionsAddedLiveKeepTheirOrderAndTheirExactTimes) {
     ramp.from = 0;
     ramp.to = 1000;
     scenario.actions = {ramp, action(ActionKind::kFreeze, 19), action(ActionKind::kPause, 19), action(ActionKind::kResume, 37),
-                        set, click, action(ActionKind::kPause, 1001)};
+                        set, release, click, action(ActionKind::kPause, 1001)};
     // Sorted as the parser sorts: by frame, then sets and ramps, freezes, resumes and pauses, clicks.
     std::stable_sort(scenario.actions.begin(), scenario.actions.end(), [](const Action& a, const Action& b) {
-        const auto rank = [](ActionKind k) { return k == ActionKind::kClick ? 2 : (k == ActionKind::kSet || k == ActionKind::kRamp) ? 0 : 1; };
+        const auto rank = [](ActionKind k) {
+            return k == ActionKind::kClick ? 2 : (k == ActionKind::kSet || k == ActionKind::kRamp || k == ActionKind::kRelease) ? 0 : 1;
+        };
         return FrameAt(a.at_s) != FrameAt(b.at_s) ? FrameAt(a.at_s) < FrameAt(b.at_s) : rank(a.kind) < rank(b.kind);
     });
     const Scenario read = ParseScenarioText(ScenarioToml(scenario), "written.toml");
