@@ -358,28 +358,44 @@ std::string LiveRun::Click(const std::string& gauge, int64_t x, int64_t y) {
     return AddAction(click);
 }
 
-std::string LiveRun::Set(const std::string& target_text, double value) {
-    std::lock_guard lock(mutex_);
-    if (!std::isfinite(value)) return "the value is not a number";
+namespace {
+// A variable or an expression the page names; what is wrong with it otherwise.
+std::string ReadTarget(const std::string& text, Target& target) {
     WatchTarget parsed;
     try {
-        parsed = ParseWatchText(target_text, "set");
+        parsed = ParseWatchText(text, "the value");
     } catch (const HostError& error) {
         return error.what();
     }
+    switch (parsed.kind) {
+        case WatchTarget::Kind::kVariable: target.variable = parsed.variable; break;
+        case WatchTarget::Kind::kExpression:
+            target.is_expression = true;
+            target.expression = parsed.text;
+            break;
+        case WatchTarget::Kind::kPanelWord:
+            return fmt::format("{} is one of the module's own words: set a variable (0x2ee) or an expression", text);
+    }
+    return {};
+}
+}  // namespace
+
+std::string LiveRun::Set(const std::string& target_text, double value) {
+    std::lock_guard lock(mutex_);
+    if (!std::isfinite(value)) return "the value is not a number";
     Action set;
     set.kind = ActionKind::kSet;
     set.value = value;
-    switch (parsed.kind) {
-        case WatchTarget::Kind::kVariable: set.target.variable = parsed.variable; break;
-        case WatchTarget::Kind::kExpression:
-            set.target.is_expression = true;
-            set.target.expression = parsed.text;
-            break;
-        case WatchTarget::Kind::kPanelWord:
-            return fmt::format("{} is one of the module's own words: set a variable (0x2ee) or an expression", target_text);
-    }
+    if (std::string problem = ReadTarget(target_text, set.target); !problem.empty()) return problem;
     return AddAction(set);
+}
+
+std::string LiveRun::Release(const std::string& target_text) {
+    std::lock_guard lock(mutex_);
+    Action release;
+    release.kind = ActionKind::kRelease;
+    if (std::string problem = ReadTarget(target_text, release.target); !problem.empty()) return problem;
+    return AddAction(release);
 }
 
 std::string LiveRun::Watch(const std::string& text) {

@@ -53,7 +53,10 @@ public:
     std::string SetSpeed(double speed);
     std::string RunTo(double time_s);
     std::string Click(const std::string& gauge, int64_t x, int64_t y);
+    // A value set holds until released; the aircraft gives every other value, and this one again once
+    // released.
     std::string Set(const std::string& target, double value);
+    std::string Release(const std::string& target);
     std::string Watch(const std::string& text);
 
     // What changed since `cursor`: waits up to `wait_s` for something new when nothing is.

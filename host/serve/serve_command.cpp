@@ -140,6 +140,12 @@ void Routes(httplib::Server& server, LiveRun& live, std::atomic<uint64_t>& sent_
             return Refuse(response, 400, "expected target (0x2ee or an expression) and value (a number)");
         Answer(response, live.Set((*body)["target"].get<std::string>(), (*body)["value"].get<double>()));
     });
+    server.Post("/api/release", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto body = Body(request, response);
+        if (!body) return;
+        if (!body->value("target", Json()).is_string()) return Refuse(response, 400, "expected target (0x2ee or an expression)");
+        Answer(response, live.Release((*body)["target"].get<std::string>()));
+    });
     server.Post("/api/watch", [&](const httplib::Request& request, httplib::Response& response) {
         const auto body = Body(request, response);
         if (!body) return;

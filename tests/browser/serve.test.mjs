@@ -155,6 +155,10 @@ test("a click on HDG SEL engages it: the roll annunciation shows HDG SEL boxed, 
   await waitForTimeline('PFD #49 "PFD roll mode" (icon 2176) shows picture 1', 12000);
   const plain = await gaugePixels("PFD", roll);
   assert.notDeepEqual(plain, boxed, "the box went");
+  // The flying aircraft, east at first, turns toward the selected 135 degrees: the scenario's watched
+  // heading, plotted from the start, has left 90.
+  assert.equal(await page.evaluate(() => window.torvikView.firstValue(0)), 90);
+  await page.waitForFunction(() => window.torvikView.lastValue(0) > 93, null, {timeout: 15000});
 });
 
 test("pause stops the frames, step runs exactly one, resume runs on", async () => {
@@ -179,8 +183,8 @@ test("a watched value is plotted and its plot grows as the run goes on", async (
   const points = () => page.evaluate(() => window.torvikView.plotPoints());
   const first = await points();
   await page.waitForFunction(n => window.torvikView.plotPoints() > n + 9, first);
-  // The selected heading's line: 135 in the scenario.
-  assert.equal(await page.evaluate(() => window.torvikView.lastValue(0)), 135);
+  // The selected heading's line (after the scenario's own heading): 135 in the scenario.
+  assert.equal(await page.evaluate(() => window.torvikView.lastValue(1)), 135);
 });
 
 test("a value set from the page reaches the module as a scenario's [[set]] would", async () => {
@@ -188,7 +192,17 @@ test("a value set from the page reaches the module as a scenario's [[set]] would
   await page.fill("#override-value", "200");
   await page.click("#override-form button[type=submit]");
   await waitForTimeline("scenario 0x6b = 200");
-  await page.waitForFunction(() => window.torvikView.lastValue(0) === 200);
+  await page.waitForFunction(() => window.torvikView.lastValue(1) === 200);
+  // The aircraft's heading held at 180 while the model flies the rest, then given back to it.
+  await page.fill("#override-target", "0x54");
+  await page.fill("#override-value", "180");
+  await page.click("#override-form button[type=submit]");
+  await page.waitForFunction(() => window.torvikView.lastValue(0) === 180);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.torvikView.lastValue(0)), 180, "held");
+  await page.click("#release");
+  await waitForTimeline("0x54 is released: the aircraft gives it again");
+  await page.waitForFunction(() => window.torvikView.lastValue(0) < 170);
 });
 
 // Drags with the mouse from a point of a gauge's picture by steps of (dx, dy) pixels.
@@ -221,14 +235,14 @@ test("the thrust levers follow a drag, the flap lever steps down a detent at a t
 });
 
 test("the page plays the module's sounds from its buffers, with the volume it asked for", async () => {
-  // The no-smoking chime of the module's start, at volume 75: 0.75 of full scale.
-  await page.waitForFunction(() => window.torvikSounds.some(p => p.file.endsWith("TK_no_smoke.wav")));
-  const chime = await page.evaluate(() => window.torvikSounds.find(p => p.file.endsWith("TK_no_smoke.wav")));
-  assert.equal(chime.gain, 0.75);
-  assert.equal(chime.looping, false);
   // The seat-belt selector up a step: the belt chime, played by the page (the press started its sound).
   await page.locator('img[data-gauge="OH"]').click({position: {x: 298, y: 319}});
   await waitForTimeline("TK_belt_sign.wav at volume 75");
+  // Volume 75 is 0.75 of full scale; the chime does not loop.
+  await page.waitForFunction(() => window.torvikSounds.some(p => p.file.endsWith("TK_belt_sign.wav")));
+  const request = await page.evaluate(() => window.torvikSounds.find(p => p.file.endsWith("TK_belt_sign.wav")));
+  assert.equal(request.gain, 0.75);
+  assert.equal(request.looping, false);
   await page.waitForFunction(() => window.torvikView.started().some(s => s.gain === 0.75));
   const belt = await page.evaluate(() => {
     const play = window.torvikSounds.find(p => p.file.endsWith("TK_belt_sign.wav"));
@@ -277,8 +291,8 @@ test("a saved session replays with `run` to the same timeline", async () => {
   // page watched beside each line: the lines themselves must be the same.
   const lines = (timeline, columns) => timeline.trim().split("\n").filter(l => !/^\s*time\s+frame/.test(l)).slice(1)
     .map(l => { const w = l.trim().split(/\s+/); return [...w.slice(0, 3), ...w.slice(3 + columns)].join(" "); });
-  const liveLines = lines(live, 0);
-  const replayLines = lines(replay.stdout, 1);
+  const liveLines = lines(live, 1);
+  const replayLines = lines(replay.stdout, 2);
   assert.ok(liveLines.length > 20);
   assert.deepEqual(replayLines, liveLines);
   await page.click("#pause");

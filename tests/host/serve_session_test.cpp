@@ -60,6 +60,8 @@ TEST(LiveSession, ItsClicksValuesAndPausesReplayAsTheSameTimeline) {
         run.RunFramesNow(20);
         EXPECT_EQ(run.Set("0x6b", 200), "");
         EXPECT_EQ(run.Set("(A:AUTOPILOT MAX BANK,degrees)", 25), "");
+        run.RunFramesNow(2);
+        EXPECT_EQ(run.Release("(A:AUTOPILOT MAX BANK,degrees)"), "");
         run.RunFramesNow(1);
         EXPECT_EQ(run.Resume(), "");
         EXPECT_EQ(run.Pause(), "");
@@ -73,10 +75,11 @@ TEST(LiveSession, ItsClicksValuesAndPausesReplayAsTheSameTimeline) {
     EXPECT_THAT(saved, HasSubstr("[[click]]\nat = 1\ngauge = \"AP\"\nx = 478\ny = 128\n"));
     EXPECT_THAT(saved, HasSubstr("[[pause]]"));
     EXPECT_THAT(saved, HasSubstr("value = 200"));
+    EXPECT_THAT(saved, HasSubstr("[[release]]\nat = 2.2222222222222223\nexpression = \"(A:AUTOPILOT MAX BANK,degrees)\""));
     EXPECT_THAT(saved, HasSubstr("{ word = \"hdg_sel_engaged\" }"));
     EXPECT_THAT(live, HasSubstr("the live view pauses here"));
     const Scenario replayed = ParseScenarioText(saved, "saved.toml");
-    EXPECT_NEAR(replayed.duration_s, 81.0 / 18, 1e-12);
+    EXPECT_NEAR(replayed.duration_s, 83.0 / 18, 1e-12);
     // Replayed with the scenario's own watch only, the run prints the live session's timeline.
     Scenario same_columns = replayed;
     same_columns.watch.resize(1);
@@ -91,6 +94,7 @@ TEST(LiveSession, RefusesWhatThePageCannotMean) {
     EXPECT_THAT(run.Click("AP", 1, 1 << 20), HasSubstr("off the panel"));
     EXPECT_THAT(run.Set("radio_altitude", 5), HasSubstr("module's own words"));
     EXPECT_THAT(run.Set("nonsense_word", 5), HasSubstr("no shared panel word"));
+    EXPECT_THAT(run.Release("radio_altitude"), HasSubstr("module's own words"));
     EXPECT_THAT(run.SetSpeed(32), HasSubstr("outside"));
     EXPECT_THAT(run.RunTo(-1), HasSubstr("give a time"));
     EXPECT_THAT(run.Watch("0x6b"), HasSubstr("watched already"));

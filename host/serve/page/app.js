@@ -398,6 +398,8 @@ function wireControls() {
       slider.max = document.getElementById("override-max").value;
     });
   }
+  document.getElementById("release").addEventListener("click", () =>
+    postJson("/api/release", {target: document.getElementById("override-target").value.trim()}));
   slider.addEventListener("input", () => { value.value = slider.value; send(Number(slider.value)); });
 }
 
@@ -413,6 +415,7 @@ async function start() {
 window.torvikView = {
   plotPoints: () => (plot ? plot.data[0].length : 0),
   lastValue: i => (state.rows.length ? state.rows[state.rows.length - 1][i + 1] : null),
+  firstValue: i => (state.rows.length ? state.rows[0][i + 1] : null),
   started: () => started.slice(),
 };
 
