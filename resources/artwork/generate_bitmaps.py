@@ -493,7 +493,8 @@ def art_flap_lever(row):
     draw = Draw(image)
     y = 15 + detent * 38
     draw.rectangle([28, y, 39, y + 40], fill=(150, 150, 146))
-    draw.rounded_rectangle([6, y - 10, 61, y + 10], radius=4, fill=(236, 236, 230) if not colours["night"] else (150, 140, 120),
+    # Narrow enough to pass the stabilizer trim scale beside the slot.
+    draw.rounded_rectangle([13, y - 10, 53, y + 10], radius=4, fill=(236, 236, 230) if not colours["night"] else (150, 140, 120),
                            outline=PANEL_EDGE)
     return image
 
