@@ -198,8 +198,13 @@ Json LiveRun::Update(const PageCursor& cursor, double wait_s) {
     const size_t last_entry = std::min(entries.size(), first_entry + kEntriesPerAnswer);
     for (size_t i = first_entry; i < last_entry; ++i) {
         const TimelineEntry& entry = entries[i];
+        // What the text view's filters decide by: the entry's kinds and gauge, and the request it
+        // repeats (a run of them is one line unless every line is asked for).
+        Json kinds = Json::array();
+        for (const std::string_view kind : KindsOf(entry)) kinds.push_back(kind);
         timeline.push_back({{"frame", entry.frame}, {"time_s", entry.time_s}, {"category", entry.category},
-                            {"text", entry.text}, {"gauge", entry.gauge}});
+                            {"text", entry.text}, {"gauge", entry.gauge}, {"kinds", std::move(kinds)},
+                            {"repeat", entry.repeat}, {"repeat_end", entry.repeat_end}});
     }
     reply["timeline"] = std::move(timeline);
     reply["timeline_next"] = last_entry;
@@ -277,7 +282,13 @@ Json LiveRun::Layout() {
     Json sounds = Json::array();
     const std::vector<std::string> labels = player_->GetSession().Audio().LoadedBuffers();
     for (size_t i = 0; i < labels.size(); ++i) sounds.push_back({{"index", i}, {"label", labels[i]}});
-    return {{"windows", std::move(windows)}, {"areas", std::move(areas)}, {"sounds", std::move(sounds)}};
+    Json kinds = Json::array();
+    for (const std::string_view kind : TimelineKinds()) kinds.push_back(kind);
+    return {{"windows", std::move(windows)},
+            {"areas", std::move(areas)},
+            {"sounds", std::move(sounds)},
+            {"timeline_kinds", std::move(kinds)},
+            {"repeat_frames", kRepeatFrames}};
 }
 
 std::string LiveRun::AddAction(Action action) {
@@ -439,9 +450,9 @@ std::string LiveRun::SessionToml() {
     return header + ScenarioToml(saved);
 }
 
-std::string LiveRun::TimelineText() {
+std::string LiveRun::TimelineText(const TimelineFilter& filter) {
     std::lock_guard lock(mutex_);
-    return player_->GetTimeline().Render();
+    return player_->GetTimeline().Render(filter);
 }
 
 std::string LiveRun::SoundWav(size_t index) {

@@ -65,8 +65,8 @@ public:
     nlohmann::json Layout();
     // The session so far as a scenario file.
     std::string SessionToml();
-    // The text timeline so far.
-    std::string TimelineText();
+    // The text timeline so far, as `run` prints it with the same filter.
+    std::string TimelineText(const TimelineFilter& filter = {});
     // A sound buffer of the module's as a WAV file; empty when there is no such buffer.
     std::string SoundWav(size_t index);
 

@@ -59,6 +59,17 @@ std::optional<Json> Body(const httplib::Request& request, httplib::Response& res
     return body;
 }
 
+// "a,b" as its parts, without the empty ones.
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) parts.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
 std::optional<uint64_t> Count(const httplib::Request& request, const char* name) {
     if (!request.has_param(name)) return 0;
     const std::string text = request.get_param_value(name);
@@ -99,8 +110,22 @@ void Routes(httplib::Server& server, LiveRun& live, std::atomic<uint64_t>& sent_
         response.set_header("Content-Disposition", "attachment; filename=\"session.toml\"");
         response.set_content(live.SessionToml(), "application/toml; charset=utf-8");
     });
-    server.Get("/api/timeline.txt", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(live.TimelineText(), "text/plain; charset=utf-8");
+    // The text view, with its filters: ?only=events,sounds&gauge=AP&every_line=1 as --only, --gauge and
+    // --every-line.
+    server.Get("/api/timeline.txt", [&](const httplib::Request& request, httplib::Response& response) {
+        TimelineFilter filter;
+        const auto kinds = TimelineKinds();
+        for (const std::string& kind : Split(request.get_param_value("only"))) {
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                std::string known;
+                for (const std::string_view k : kinds) known += (known.empty() ? "" : ", ") + std::string(k);
+                return Refuse(response, 400, fmt::format("\"{}\" is no kind of line (the kinds: {})", kind, known));
+            }
+            filter.kinds.push_back(kind);
+        }
+        filter.gauge = request.get_param_value("gauge");
+        filter.every_line = request.get_param_value("every_line") == "1";
+        response.set_content(live.TimelineText(filter), "text/plain; charset=utf-8");
     });
     server.Get(R"(/api/sound/(\d{1,4})\.wav)", [&](const httplib::Request& request, httplib::Response& response) {
         std::string wav = live.SoundWav(std::stoul(request.matches[1].str()));

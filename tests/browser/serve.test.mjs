@@ -258,6 +258,41 @@ test("the page plays the module's sounds from its buffers, with the volume it as
   assert.ok(Math.abs(belt.seconds - wav.bytes / (2 * wav.channels * wav.rate)) < 0.01, JSON.stringify([belt, wav]));
 });
 
+test("the timeline's filters are the text view's: the same lines as `--only pictures --gauge PFD`", async () => {
+  await page.click("#pause");
+  await page.waitForSelector('#pause[data-paused="yes"]');
+  await page.fill("#only", "pictures");
+  await page.fill("#gauge-filter", "PFD");
+  const shown = await page.evaluate(() => [...document.querySelectorAll("#timeline li")].map(li =>
+    [li.querySelector(".t").textContent.trim(), li.querySelector(".c").textContent.trim(), li.querySelector(".x").textContent]));
+  const href = await page.getAttribute("#text-view", "href");
+  assert.equal(href, "/api/timeline.txt?only=pictures&gauge=PFD");
+  const text = await page.evaluate(async h => (await fetch(h)).text(), href);
+  // "    4.000 s  f72         90  picture  PFD #49 ..." : time, frame, the heading column, category, text.
+  const lines = text.trim().split("\n").filter(l => !/^\s*time\s+frame/.test(l)).map(l => {
+    const m = l.match(/^\s*([\d.]+) s\s+f\d+\s+\S+\s+(\S+)\s+(.*)$/);
+    return [m[1] + " s", m[2], m[3]];
+  });
+  assert.ok(shown.length >= 3, JSON.stringify(shown));
+  assert.equal(shown.length, lines.length);
+  shown.forEach((line, i) => {
+    assert.equal(line[0], lines[i][0]);
+    assert.equal(line[1], lines[i][1]);
+    assert.ok(lines[i][2].startsWith(line[2]), `${lines[i][2]} / ${line[2]}`);
+  });
+  assert.ok(shown.some(l => l[2].includes('PFD #49 "PFD roll mode"')));
+  assert.ok(shown.every(l => l[1] === "picture" || l[1] === "FAULT" || l[1] === "expect"));
+  // A kind the text view does not know is named as the text view would refuse it.
+  await page.fill("#only", "pictures,colours");
+  assert.match(await page.textContent("#status"), /no kind of line "colours"/);
+  const refused = await page.evaluate(async () => (await fetch("/api/timeline.txt?only=colours")).status);
+  assert.equal(refused, 400);
+  await page.fill("#only", "");
+  await page.fill("#gauge-filter", "");
+  await page.click("#pause");
+  await page.waitForSelector('#pause[data-paused="no"]');
+});
+
 test("a second tab sees the same session", async () => {
   const second = await context.newPage();
   await second.goto(baseUrl + "/");

@@ -199,13 +199,26 @@ function attachMouse(img, gauge) {
 
 // ---- the timeline, with the text view's filters ----
 
-function entryShown(entry) {
+// The filter as --only, --gauge and --every-line take it: kinds of line (the host's words), a gauge.
+function currentFilter() {
   const only = document.getElementById("only").value.split(",").map(s => s.trim()).filter(Boolean);
-  const gauge = document.getElementById("gauge-filter").value.trim();
-  if (only.length && !only.includes(entry.category)) return false;
-  if (gauge && entry.gauge !== gauge) return false;
-  return true;
+  const unknown = only.filter(k => !state.layout.timeline_kinds.includes(k));
+  return {
+    kinds: only.filter(k => state.layout.timeline_kinds.includes(k)), unknown,
+    gauge: document.getElementById("gauge-filter").value.trim(),
+    everyLine: document.getElementById("every-line").checked,
+  };
 }
+
+// The text view's rule: a line of no kind (a fault, a failed expectation) always shows; otherwise it
+// must be about the gauge asked for, and of one of the kinds asked for.
+function shows(filter, entry) {
+  if (!entry.kinds.length) return true;
+  if (filter.gauge && entry.gauge !== filter.gauge) return false;
+  return !filter.kinds.length || entry.kinds.some(k => filter.kinds.includes(k));
+}
+
+let runs = new Map();  // an open run of a repeated request -> its first line and its last entry
 
 function entryItem(entry) {
   const li = document.createElement("li");
@@ -216,26 +229,63 @@ function entryItem(entry) {
   const c = document.createElement("span");
   c.className = "c";
   c.textContent = entry.category.padEnd(8) + " ";
-  li.append(t, c, document.createTextNode(entry.text));
+  const text = document.createElement("span");
+  text.className = "x";
+  text.textContent = entry.text;
+  const run = document.createElement("span");
+  run.className = "run";
+  li.append(t, c, text, run);
   return li;
+}
+
+// Appends the entry's line, or, when it repeats the run before it within a few frames (and every
+// line is not asked for), counts it on the run's first line instead.
+function showEntry(list, filter, entry) {
+  if (entry.repeat && !filter.everyLine) {
+    const open = runs.get(entry.repeat);
+    if (open && entry.frame > open.last.frame && entry.frame - open.last.frame <= state.layout.repeat_frames) {
+      open.last = entry;
+      open.count += 1;
+      if (open.li) {
+        open.li.querySelector(".run").textContent =
+          ` ... ${entry.repeat_end} (${open.count} over ${entry.frame - open.first.frame + 1} frames, until ${entry.time_s.toFixed(3)} s)`;
+      }
+      return;
+    }
+    runs.set(entry.repeat, {first: entry, last: entry, count: 1, li: null});
+  }
+  if (!shows(filter, entry)) return;
+  const li = entryItem(entry);
+  if (entry.repeat && !filter.everyLine) runs.get(entry.repeat).li = li;
+  list.appendChild(li);
 }
 
 function addEntries(entries) {
   const list = document.getElementById("timeline");
   const atBottom = list.scrollTop + list.clientHeight >= list.scrollHeight - 4;
+  const filter = currentFilter();
   for (const entry of entries) {
     state.entries.push(entry);
     if (["sound", "panel", "event", "click"].includes(entry.category) && entry.frame > 0)
       state.marks.push({time_s: entry.time_s, kind: entry.category});
-    if (entryShown(entry)) list.appendChild(entryItem(entry));
+    showEntry(list, filter, entry);
   }
   if (atBottom) list.scrollTop = list.scrollHeight;
 }
 
 function refilter() {
   const list = document.getElementById("timeline");
-  list.replaceChildren(...state.entries.filter(entryShown).map(entryItem));
+  const filter = currentFilter();
+  setStatus(filter.unknown.length ? `no kind of line "${filter.unknown.join(", ")}" (the kinds: ${state.layout.timeline_kinds.join(", ")})` : "");
+  list.replaceChildren();
+  runs = new Map();
+  for (const entry of state.entries) showEntry(list, filter, entry);
   list.scrollTop = list.scrollHeight;
+  const query = new URLSearchParams();
+  if (filter.kinds.length) query.set("only", filter.kinds.join(","));
+  if (filter.gauge) query.set("gauge", filter.gauge);
+  if (filter.everyLine) query.set("every_line", "1");
+  document.getElementById("text-view").href = "/api/timeline.txt" + (query.size ? "?" + query : "");
 }
 
 // ---- watched values, plotted against time with the marks ----
@@ -379,6 +429,7 @@ function wireControls() {
     postJson("/api/control", {do: "run_to", time_s: Number(document.getElementById("run-to-time").value)});
   });
   document.getElementById("filters").addEventListener("input", refilter);
+  document.getElementById("filters").addEventListener("change", refilter);
   document.getElementById("filters").addEventListener("submit", event => event.preventDefault());
   document.getElementById("watch-form").addEventListener("submit", event => {
     event.preventDefault();
