@@ -1469,6 +1469,30 @@ def sheet_problems(row, sheet):
     return problems
 
 
+PANEL_ARTS = ("panel", "display-frame", "pfd-frame")
+
+
+def overlay_problems(drawn):
+    """A whole-gauge overlay (lit legends, a display's page) lies over its gauge's panel artwork at 0, 0:
+    its texts may not cross the panel's parts either."""
+    problems = []
+    by_gauge = {}
+    for row, sheet in drawn:
+        by_gauge.setdefault(row["gauge"], []).append((row, sheet))
+    for pictures in by_gauge.values():
+        panels = [(row, sheet) for row, sheet in pictures if row["art"] in PANEL_ARTS and row["variant"] != "night"]
+        for panel, panel_sheet in panels:
+            for row, sheet in pictures:
+                if row["art"] in PANEL_ARTS or (row["width"], row["height"]) != (panel["width"], panel["height"]):
+                    continue
+                for words, text_box, _, _ in sheet.texts:
+                    for what, box, segments, _ in panel_sheet.parts:
+                        if crosses(text_box, box, segments):
+                            problems.append(f"{row['number']}: the text '{words}' {text_box} crosses a {what} {box} "
+                                            f"of {panel['number']} under it")
+    return problems
+
+
 def crosses(text_box, box, segments):
     """A text may stand on a part (a label on its button, a legend on its plate) but not across its
     edge, and no line may run through it."""
@@ -1514,10 +1538,12 @@ def main():
     os.makedirs(arguments.out, exist_ok=True)
     problems = []
     legends = []
+    sheets = {}
     for row in rows:
         if wanted is not None and row["number"] not in wanted:
             continue
         image, sheet = draw_row(row)
+        sheets[row["number"]] = (row, sheet)
         problems += sheet_problems(row, sheet)
         legends += [(row["number"], box, words) for words, box, free, _ in sheet.texts if not free]
         palette, indices = palettize(image, row["bits"])
@@ -1526,6 +1552,7 @@ def main():
         with open(target + ".part", "wb") as out:
             out.write(data)
         os.replace(target + ".part", target)
+    problems += overlay_problems(sheets.values())
     shutil.copyfile(arguments.catalogue, os.path.join(arguments.out, "catalogue.tsv"))
     with open(os.path.join(arguments.out, "legends.tsv"), "w", encoding="utf-8", newline="\n") as out:
         out.write("# Every text the bitmaps carry: bitmap, its box in the picture (x0 y0 x1 y1, the last two one "
