@@ -21,7 +21,7 @@ made=0
 while IFS=$'\t' read -r scenario gauge time file; do
   case "${scenario}" in ''|'#'*|scenario) continue ;; esac
   if [ $# -gt 0 ] && ! named "${scenario}" "$@"; then continue; fi
-  "${host}" run "${scenario}" --no-sound --snapshot "${time}" --gauge "${gauge}" --png "tests/host/pictures/${file}" >/dev/null
+  "${host}" run "${scenario}" --snapshot "${time}" --gauge "${gauge}" --png "tests/host/pictures/${file}" >/dev/null
   echo "tests/host/pictures/${file}: ${scenario}, ${gauge} at ${time} s"
   made=$((made + 1))
 done < tests/host/pictures/references.tsv
@@ -32,7 +32,7 @@ while IFS=$'\t' read -r scenario moments; do
   if [ "${scenario}" = gauge ]; then
     [ $# -eq 0 ] || continue
     read -r flight at gauge file <<< "${moments}"
-    "${host}" run "${flight}" --no-sound --snapshot "${at}" --gauge "${gauge}" --png "docs/pictures/${file}" >/dev/null
+    "${host}" run "${flight}" --snapshot "${at}" --gauge "${gauge}" --png "docs/pictures/${file}" >/dev/null
     echo "docs/pictures/${file}: ${flight}, ${gauge} at ${at} s"
     made=$((made + 1))
     continue
@@ -40,7 +40,7 @@ while IFS=$'\t' read -r scenario moments; do
   if [ "${scenario}" = panel ]; then
     [ $# -eq 0 ] || continue
     read -r flight at <<< "${moments}"
-    "${host}" run "${flight}" --no-sound --snapshot "${at}" --png docs/pictures/panel-in-flight.png >/dev/null
+    "${host}" run "${flight}" --snapshot "${at}" --png docs/pictures/panel-in-flight.png >/dev/null
     echo "docs/pictures/panel-in-flight.png: ${flight} at ${at} s"
     made=$((made + 1))
     continue
@@ -51,7 +51,7 @@ while IFS=$'\t' read -r scenario moments; do
     args+=(--snapshot "${t}")
     shots+=("${work}/${scenario}-${t}s.png:${t} s")
   done
-  "${host}" run "${scenario}" --no-sound "${args[@]}" --png "${work}/${scenario}.png" >/dev/null
+  "${host}" run "${scenario}" "${args[@]}" --png "${work}/${scenario}.png" >/dev/null
   "${python}" scripts/contact_sheet.py "docs/pictures/${scenario}.png" \
     "${scenario}: $("${host}" list | awk -v s="${scenario}" '$1 == s { $1 = ""; sub(/^ +/, ""); print }')" "${shots[@]}"
   echo "docs/pictures/${scenario}.png: ${scenario} at ${moments} s"

@@ -133,6 +133,16 @@ double StepPitchTrim(Simulator& simulator, double hundredths) {
     return trim;
 }
 
+// The parking brake handle: released (0) or set, fully applied (16383).
+constexpr uint32_t kParkingBrakeVariable = 0x143;
+constexpr double kParkingBrakeSet = 16383;
+
+double ToggleParkingBrake(Simulator& simulator, uint32_t) {
+    const double brake = simulator.Variable(kParkingBrakeVariable) != 0 ? 0 : kParkingBrakeSet;
+    simulator.SetVariable(kParkingBrakeVariable, brake);
+    return brake;
+}
+
 using enum EventEffect;
 // clang-format off
 constexpr EventRule kPedestalEventRules[] = {
@@ -189,10 +199,10 @@ constexpr EventRule kPedestalEventRules[] = {
     {0x1011d, "right thrust lever set",            kSetToValue, 0xa3,  nullptr,      1, 0, 0},
     {0x100de, "flaps down one detent",             kCustom,     0x148, nullptr,      0, 0, 0, [](Simulator& s, uint32_t) { return StepFlapLever(s, 1); }},
     {0x100df, "flaps up one detent",               kCustom,     0x148, nullptr,      0, 0, 0, [](Simulator& s, uint32_t) { return StepFlapLever(s, -1); }},
-    // The speedbrake lever's ARMED position is a quarter of its travel, within the 0 to 35 percent
-    // the lever picture shows as ARMED.
+    // The speedbrake lever's ARMED position, 5000 of 16384: within the 0 to 35 percent the lever picture
+    // shows as ARMED and within the 4534 to 5534 the EICAS shows SPEEDBRAKE ARM for.
     {0x10211, "speedbrake DOWN",                   kSetTo,      0x145, nullptr,      0,     0, 0},
-    {0x10212, "speedbrake ARMED",                  kSetTo,      0x145, nullptr,      4096,  0, 0},
+    {0x10212, "speedbrake ARMED",                  kSetTo,      0x145, nullptr,      5000,  0, 0},
     {0x10210, "speedbrake UP",                     kSetTo,      0x145, nullptr,      16384, 0, 0},
     {0x101bf, "left fuel control RUN",             kSetTo,      0x82,  nullptr,      16384, 0, 0},
     {0x101c3, "left fuel control CUTOFF",          kSetTo,      0x82,  nullptr,      0,     0, 0},
@@ -200,7 +210,9 @@ constexpr EventRule kPedestalEventRules[] = {
     {0x101c8, "right fuel control CUTOFF",         kSetTo,      0xa5,  nullptr,      0,     0, 0},
     {0x10047, "pitch trim down",                   kCustom,     0x30f, nullptr,      0,     0, 0, [](Simulator& s, uint32_t) { return StepPitchTrim(s, -1); }},
     {0x1004f, "pitch trim up",                     kCustom,     0x30f, nullptr,      0,     0, 0, [](Simulator& s, uint32_t) { return StepPitchTrim(s, 1); }},
-    {0x100d8, "parking brake",                     kToggle,     0x143, nullptr,      0,     0, 0},
+    // The parking brake is a lever position like the others: set is fully applied (16383), which the
+    // EICAS's PARKING BRAKE memo asks for.
+    {0x100d8, "parking brake",                     kCustom,     0x143, nullptr,      0,     0, 0, ToggleParkingBrake},
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ TEST_F(BuiltinScenarioFiles, EveryFileInTheFolderIsABuiltInAndNoOtherIs) {
     }
     for (const BuiltinScenario& builtin : BuiltinScenarios()) builtins.insert(builtin.name);
     EXPECT_EQ(files, builtins);
-    EXPECT_EQ(BuiltinScenarios().size(), 10u);
+    EXPECT_EQ(BuiltinScenarios().size(), 11u);
     EXPECT_STREQ(BuiltinScenarios().front().name, kDefaultScenario);
 }
 

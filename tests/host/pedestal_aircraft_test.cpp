@@ -153,8 +153,8 @@ TEST(PedestalAircraft, TheCourseAudioAndControlStandTakeTheirPositions) {
         {"flaps up from 20 to 15", 0x100df, 0, 0x148, 10922, 8192},
         {"flaps up at UP stay", 0x100df, 0, 0x148, 0, 0},
         {"flaps up from between detents", 0x100df, 0, 0x148, 3000, 0},
-        {"speedbrake ARMED", 0x10212, 0, 0x145, 0, 4096},
-        {"speedbrake UP", 0x10210, 0, 0x145, 4096, 16384},
+        {"speedbrake ARMED: where the EICAS shows SPEEDBRAKE ARM", 0x10212, 0, 0x145, 0, 5000},
+        {"speedbrake UP", 0x10210, 0, 0x145, 5000, 16384},
         {"speedbrake DOWN", 0x10211, 0, 0x145, 16384, 0},
         {"left fuel control RUN", 0x101bf, 0, 0x82, 0, 16384},
         {"left fuel control CUTOFF", 0x101c3, 0, 0x82, 16384, 0},
@@ -164,8 +164,9 @@ TEST(PedestalAircraft, TheCourseAudioAndControlStandTakeTheirPositions) {
         {"pitch trim down", 0x10047, 0, 0x30f, 0.03, 0.02},
         {"pitch trim up at its stop", 0x1004f, 0, 0x30f, 0.5, 0.5},
         {"pitch trim down at its stop", 0x10047, 0, 0x30f, -0.5, -0.5},
-        {"parking brake set", 0x100d8, 0, 0x143, 0, 1},
-        {"parking brake released", 0x100d8, 0, 0x143, 1, 0},
+        {"parking brake set: fully applied, as the EICAS's PARKING BRAKE memo asks", 0x100d8, 0, 0x143, 0, 16383},
+        {"parking brake released", 0x100d8, 0, 0x143, 16383, 0},
+        {"parking brake released from part of its travel", 0x100d8, 0, 0x143, 1, 0},
     };
     for (const VariableCase& c : cases) {
         Simulator simulator;
