@@ -2,6 +2,7 @@
 // "AP" gauge decides each frame.
 #pragma once
 
+#include "module/element_source.h"
 #include "module/records.h"
 
 double TORVIK_CALL LitWhenBacklight(GaugeElement* element);
@@ -14,9 +15,6 @@ double TORVIK_CALL OverheadNightArtwork(GaugeElement* element);
 // daytime, whatever the lighting power.
 double PanelLightOverlayPicture(double switch_value, double time_of_day);
 double TORVIK_CALL PanelLightOverlay(GaugeElement* element);
-
-// The value of an element's first source variable (offset 0x48 for every kind that has one).
-double ElementValue(const GaugeElement* element);
 
 // Lights lit straight from their own variable: the icon's one picture (0) while the element's value is
 // not zero, hidden while it is. The radio panel's audio lights and the lower display's electrical

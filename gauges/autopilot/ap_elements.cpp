@@ -9,16 +9,15 @@
 #include "gauges/autopilot/number_windows.h"
 #include "gauges/autopilot/speed_mode.h"
 #include "module/effects.h"
+#include "module/element_source.h"
 #include "module/element_text.h"
 #include "module/host_services.h"
 #include "module/lighting_callbacks.h"
 #include "state/panel_state.h"
 
 namespace {
-// The host hands every callback the element record it is drawing; a string's record begins with
-// the common part.
-StringElement* AsString(GaugeElement* element) { return reinterpret_cast<StringElement*>(element); }
-double Source(GaugeElement* element, int index) { return AsString(element)->sources[index].value; }
+using element_source::AsString;
+using element_source::Text;
 
 double Show(GaugeElement* element, const WindowText& text) {
     WriteElementText(AsString(element), text.format, text.number);
@@ -33,17 +32,17 @@ void FollowSpeedHoldRecords(SpeedModeState& mode) {
 double TORVIK_CALL SpeedWindow(GaugeElement* element) {
     SpeedModeState& mode = Autopilot().speed_mode;
     FollowSpeedHoldRecords(mode);
-    return Show(element, SpeedWindowText(Panel(), mode, Source(element, 0), Source(element, 1)));
+    return Show(element, SpeedWindowText(Panel(), mode, Text(element, 0), Text(element, 1)));
 }
 
 double TORVIK_CALL HeadingWindow(GaugeElement* element) {
-    return Show(element, HeadingWindowText(Panel(), Source(element, 0)));
+    return Show(element, HeadingWindowText(Panel(), Text(element, 0)));
 }
 
-double TORVIK_CALL VsWindow(GaugeElement* element) { return Show(element, VsWindowText(Panel(), Source(element, 0))); }
+double TORVIK_CALL VsWindow(GaugeElement* element) { return Show(element, VsWindowText(Panel(), Text(element, 0))); }
 
 double TORVIK_CALL AltitudeWindow(GaugeElement* element) {
-    return Show(element, AltitudeWindowText(Panel(), Source(element, 0)));
+    return Show(element, AltitudeWindowText(Panel(), Text(element, 0)));
 }
 
 double TORVIK_CALL AltHoldLight(GaugeElement*) {

@@ -3,6 +3,7 @@
 #include "gauges/autopilot/ap_events.h"
 #include "module/effects.h"
 #include "module/numbers.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 using namespace ap_event;
@@ -40,9 +41,9 @@ double BankLimitDayPicture(const PanelState& panel, BankLimitState& state, doubl
         if (bank > state.bank_limit_target) events.Send(kBankLimitDown, 1);
         if (bank < state.bank_limit_target) events.Send(kBankLimitUp, 1);
     }
-    return panel.night_artwork != 0 ? -1 : state.bank_limit_pos;
+    return panel.night_artwork != 0 ? kHiddenPicture : state.bank_limit_pos;
 }
 
 double BankLimitNightPicture(const PanelState& panel, const BankLimitState& state) {
-    return panel.night_artwork != 0 ? state.bank_limit_pos : -1;
+    return panel.night_artwork != 0 ? state.bank_limit_pos : kHiddenPicture;
 }

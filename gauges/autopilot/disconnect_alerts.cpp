@@ -2,6 +2,7 @@
 
 #include "gauges/autopilot/ap_events.h"
 #include "module/effects.h"
+#include "module/pictures.h"
 #include "module/tick_hold.h"
 #include "state/panel_state.h"
 
@@ -15,11 +16,11 @@ double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double aut
         RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
     }
     ExpireTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
-    return autopilot_engaged != 0 ? 1 : -1;
+    return autopilot_engaged != 0 ? 1 : kHiddenPicture;
 }
 
 double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double switch_position, SoundSink& sounds) {
-    double picture = -1;
+    double picture = kHiddenPicture;
     if (switch_position == 0) {
         picture = 0;
         if (state.at_arm_latched != 0) {
@@ -42,7 +43,7 @@ double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double
     }
     ExpireTickHold(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
     // At night the night picture of the switch shows instead.
-    return panel.night_artwork != 0 ? -1 : picture;
+    return panel.night_artwork != 0 ? kHiddenPicture : picture;
 }
 
 void ApPush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {

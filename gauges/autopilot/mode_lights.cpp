@@ -2,10 +2,11 @@
 
 #include "gauges/autopilot/mode_step.h"
 #include "gauges/common/mode_predicates.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
-double Lit(bool on) { return on ? 1 : -1; }
+double Lit(bool on) { return on ? 1 : kHiddenPicture; }
 }  // namespace
 
 double LnavLightPicture(PanelState& panel, double nav_hold) {

@@ -1,5 +1,6 @@
 #include "gauges/autopilot/speed_mode.h"
 
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 void FollowSpeedHolds(SpeedModeState& state, double airspeed_hold, double mach_hold) {
@@ -8,8 +9,8 @@ void FollowSpeedHolds(SpeedModeState& state, double airspeed_hold, double mach_h
 }
 
 double SpeedModeLabelPicture(const PanelState& panel, const SpeedModeState& state) {
-    if (panel.vnav_speed != 0) return -1;
+    if (panel.vnav_speed != 0) return kHiddenPicture;
     if (state.mcp_speed_mach == 1) return 1;
     if (state.mcp_speed_mach == 0) return 0;
-    return -1;
+    return kHiddenPicture;
 }

@@ -2,13 +2,12 @@
 #include "gauges/eicas/abk_definition.h"
 
 #include "gauges/eicas/abk_elements.h"
+#include "gauges/eicas/abk_events.h"
 #include "gauges/eicas/abk_gauge.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 
 namespace {
-constexpr uint32_t kKnobDown = 0x102fb;  // the host turns its autobrake switch one position down
-constexpr uint32_t kKnobUp = 0x102fa;    // and one position up
 
 // clang-format off
 constexpr ElementRow kAbkElements[] = {
@@ -24,8 +23,8 @@ constexpr ElementRow kAbkElements[] = {
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
     //        x   y  w   h   cursor           flags        event
-    EventArea(1,  1, 58, 93, kCursorDecrease, kMouseClick, kKnobDown),  // left half
-    EventArea(60, 1, 58, 93, kCursorIncrease, kMouseClick, kKnobUp),    // right half
+    EventArea(1,  1, 58, 93, kCursorDecrease, kMouseClick, abk_event::kAutobrakeSwitchDown),  // left half
+    EventArea(60, 1, 58, 93, kCursorIncrease, kMouseClick, abk_event::kAutobrakeSwitchUp),    // right half
     EndArea(),
 };
 // clang-format on

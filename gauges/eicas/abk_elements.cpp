@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gauges/eicas/autobrake.h"
+#include "module/element_source.h"
 #include "state/panel_state.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // field, not as a double.
 int32_t SwitchPosition(GaugeElement* element) {
     int32_t position = 0;
-    std::memcpy(&position, &reinterpret_cast<IconElement*>(element)->source.value, sizeof position);
+    std::memcpy(&position, &element_source::As<IconElement>(element)->source.value, sizeof position);
     return position;
 }
 

@@ -1,6 +1,8 @@
 #include "gauges/eicas/autobrake.h"
+#include "gauges/eicas/abk_events.h"
 
 #include "module/effects.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
@@ -31,7 +33,7 @@ void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInpu
     // RTO selected on the ground goes to OFF at lift-off.
     if (state.rto_latch != 0 && !ground && position == kAutobrakeRto) {
         position = kAutobrakeOff;
-        events.Send(kAutobrakeSwitchSet, kAutobrakeOff);
+        events.Send(abk_event::kAutobrakeSwitchSet, kAutobrakeOff);
         state.rto_latch = 0;
     }
 
@@ -39,7 +41,7 @@ void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInpu
     if (autobrake == kAutobrakeArmed && speed_kt < kDisarmBelowKt && landing_flaps && ground &&
         position >= kFirstLandingSetting) {
         position = kAutobrakeOff;
-        events.Send(kAutobrakeSwitchSet, kAutobrakeOff);
+        events.Send(abk_event::kAutobrakeSwitchSet, kAutobrakeOff);
         autobrake = kAutobrakeDisarmed;
         state.disarm_timer.Start(inputs.now_ms);
     }
@@ -53,8 +55,8 @@ void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInpu
 }
 
 double AutobrakeKnobPicture(PanelState& panel, bool lighting_condition, int32_t switch_position) {
-    if (!lighting_condition) return -1;
-    if (switch_position < kAutobrakeRto || switch_position > kAutobrakeMax) return -1;
+    if (!lighting_condition) return kHiddenPicture;
+    if (switch_position < kAutobrakeRto || switch_position > kAutobrakeMax) return kHiddenPicture;
     panel.autobrake_selector = switch_position;
     if (switch_position == kAutobrakeOff && panel.autobrake_state == kAutobrakeDisarmed) return kDisarmPicture;
     return switch_position;

@@ -22,8 +22,6 @@ inline constexpr int32_t kAutobrakeIdle = 0;
 inline constexpr int32_t kAutobrakeArmed = 1;
 inline constexpr int32_t kAutobrakeDisarmed = 2;
 
-// The host turns its autobrake switch to the position the event carries: the module sends 1, OFF.
-inline constexpr uint32_t kAutobrakeSwitchSet = 0x104a3;
 inline constexpr uint32_t kDisarmShownMs = 3000;
 
 struct AutobrakeState {

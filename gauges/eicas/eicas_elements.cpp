@@ -4,11 +4,13 @@
 #include "gauges/eicas/eicas_messages.h"
 #include "gauges/eicas/eicas_state.h"
 #include "gauges/eicas/eicas_variables.h"
-#include "gauges/eicas/element_sources.h"
+#include "gauges/eicas/readout_display.h"
 #include "module/effects.h"
+#include "module/element_source.h"
 #include "state/panel_state.h"
 
 using namespace eicas_elements;
+using namespace element_source;
 
 namespace {
 double ShowCaution(GaugeElement* element, int32_t index) {
@@ -49,7 +51,7 @@ double TORVIK_CALL MemoLine4(GaugeElement* element) { return ShowMemo(element, M
 double TORVIK_CALL MemoLine5(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 5)); }
 
 double TORVIK_CALL WarningLine(GaugeElement* element) {
-    const double overspeed = StringSource(element);
+    const double overspeed = Text(element);
     WriteElementText(AsString(element), "%s", WarningLineText(Panel(), Eicas().alerts, overspeed, AlertSounds()));
     return overspeed;
 }

@@ -1,6 +1,7 @@
 #include "gauges/eicas/exceedance_holds.h"
 
 #include "gauges/eicas/primary_engine_rules.h"
+#include "module/pictures.h"
 #include "module/tick_hold.h"
 
 double ExceedanceHoldFrame(ExceedanceHold& hold, double value, double limit, double now_tick) {
@@ -9,10 +10,10 @@ double ExceedanceHoldFrame(ExceedanceHold& hold, double value, double limit, dou
         hold.start_tick = now_tick;
         hold.state = ExceedanceHoldState::kHolding;
     }
-    if (hold.state != ExceedanceHoldState::kHolding) return -1;
+    if (hold.state != ExceedanceHoldState::kHolding) return kHiddenPicture;
     if (TickHoldRunOut(hold.start_tick, now_tick, kExceedanceHoldTicks)) {
         hold.state = ExceedanceHoldState::kIdle;
-        return -1;
+        return kHiddenPicture;
     }
     return 0;
 }
@@ -36,5 +37,5 @@ double EgtExceedanceHoldFrame(EgtExceedanceHold& hold, double egt_c, double now_
 
     if (hold.state == EgtHoldState::kCautionHold) return 0;
     if (hold.state == EgtHoldState::kLimitHold) return 1;
-    return -1;
+    return kHiddenPicture;
 }

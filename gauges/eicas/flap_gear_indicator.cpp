@@ -1,6 +1,7 @@
 #include "gauges/eicas/flap_gear_indicator.h"
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 #include "module/tick_hold.h"
 #include "state/panel_state.h"
 
@@ -15,7 +16,7 @@ constexpr double kBarSmallFlapBottom = 15632;
 constexpr int32_t kGearDownDeg = 28;
 
 int32_t ShowUnlessBlanked(IndicatorBlankingHold& hold, bool extended, double now_tick, int32_t frame) {
-    return IndicatorBlankingStep(hold, extended, now_tick) ? frame : -1;
+    return IndicatorBlankingStep(hold, extended, now_tick) ? frame : kHiddenPicture;
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ int32_t FlapLeverFrame(int32_t lever_deg) {
         case 20: return 4;
         case 25: return 5;
         case 30: return 6;
-        default: return -1;
+        default: return kHiddenPicture;
     }
 }
 
@@ -60,13 +61,13 @@ int32_t FlapPositionFrame(int32_t position_deg, double le_flaps_pct, int32_t lev
     if (position_deg == 0 && le_flaps_pct == 0 && lever_deg == 0) return 0;
     if (position_deg == 0 && le_flaps_pct == 50 && lever_deg >= 1 && lever_deg <= 5) return 1;
     if (position_deg == 5 && lever_deg >= 8 && lever_deg <= 11) return 2;
-    if (position_deg != lever_deg) return -1;
+    if (position_deg != lever_deg) return kHiddenPicture;
     switch (position_deg) {
         case 15: return 3;
         case 20: return 4;
         case 25: return 5;
         case 30: return 6;
-        default: return -1;
+        default: return kHiddenPicture;
     }
 }
 
@@ -74,7 +75,7 @@ double FlapLeverLabelPicture(PanelState& panel, FlapGearState& state, double lev
     const int32_t lever_deg = FlapLeverDegrees(lever_source);
     panel.flap_setting_deg = lever_deg;
     const int32_t frame = FlapLeverFrame(lever_deg);
-    if (frame < 0) return -1;  // hidden at once, the blanking not stepped
+    if (frame < 0) return kHiddenPicture;  // hidden at once, the blanking not stepped
     return ShowUnlessBlanked(state.flap_display_hold, le_flaps_pct + state.flap_position_value != 0,
                              panel.engine_display_tick, frame);
 }
@@ -83,7 +84,7 @@ double FlapPositionLabelPicture(PanelState& panel, FlapGearState& state, double 
     const int32_t position_deg = IndicatorDegrees(position_source);
     state.flap_position_value = position_deg;
     const int32_t frame = FlapPositionFrame(position_deg, le_flaps_pct, TruncateToInt32(panel.flap_setting_deg));
-    if (frame < 0) return -1;
+    if (frame < 0) return kHiddenPicture;
     return ShowUnlessBlanked(state.flap_display_hold, le_flaps_pct + state.flap_position_value != 0,
                              panel.engine_display_tick, frame);
 }

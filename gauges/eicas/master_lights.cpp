@@ -1,5 +1,6 @@
 #include "gauges/eicas/master_lights.h"
 
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 using enum CautionAcknowledgement;
@@ -39,5 +40,5 @@ void MasterCautionAcknowledge(MasterLightState& state, const PanelState& panel) 
 }
 
 double MasterLightPicture(bool lit, bool backlit_picture, const PanelState& panel) {
-    return lit && backlit_picture == (panel.backlight_on != 0) ? 1 : -1;
+    return lit && backlit_picture == (panel.backlight_on != 0) ? 1 : kHiddenPicture;
 }

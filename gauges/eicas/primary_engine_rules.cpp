@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 namespace {
 constexpr double kFirstHalfMost = 115;
@@ -56,7 +57,7 @@ double EprArcSecondHalfRotation(double epr) {
     return angle < kSecondHalfFrom ? 0 : std::min(angle, kSweep);
 }
 
-double EprExceedanceFrame(double epr) { return epr > kEprLimit ? 0 : -1; }
+double EprExceedanceFrame(double epr) { return epr > kEprLimit ? 0 : kHiddenPicture; }
 
 double EprReferenceMarkerValue(double epr) {
     return std::clamp(epr + kEprReferenceOffset, kEprReferenceLeast, kEprLimit);
@@ -93,7 +94,7 @@ double EgtPointerPart2Rotation(double egt_c) {
 
 double EgtPointerPart3Rotation(double egt_c) { return std::min(std::max(EgtSweep(egt_c), kEgtPart3Least), kSweep); }
 
-double EgtExceedanceFrame(int32_t band) { return band == 2 ? 0 : -1; }
+double EgtExceedanceFrame(int32_t band) { return band == 2 ? 0 : kHiddenPicture; }
 
 ReadoutText EgtReadoutText(double egt_c) {
     const int32_t shown = TruncateToInt32(egt_c < 0 ? 0 : egt_c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 namespace {
 constexpr double kArcDegreesPerPercent = 2;
@@ -46,7 +47,7 @@ double N1N2ArcSecondHalfRotation(double percent) {
     return angle < kSecondHalfFrom ? 0 : std::min(angle, kSweep);
 }
 
-double N1N2ExceedanceFrame(double percent) { return percent > kN1N2Limit ? 0 : -1; }
+double N1N2ExceedanceFrame(double percent) { return percent > kN1N2Limit ? 0 : kHiddenPicture; }
 
 ReadoutText N1N2WholePartText(double percent) {
     const double shown = percent < 0 ? 0 : percent;

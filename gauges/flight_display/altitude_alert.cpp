@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "module/effects.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 double AltitudeAlertBox(const PanelState& panel, AltitudeAlertState& state, const AltitudeAlertInputs& inputs,
@@ -14,5 +15,5 @@ double AltitudeAlertBox(const PanelState& panel, AltitudeAlertState& state, cons
         state.alt_alert_edge = 0;
         if (panel.alerts_enabled != 0) sounds.Play(panel.sounds.snd_alt, kAltitudeAlertVolume, 0);
     }
-    return state.alt_alert_band != 0 ? 1 : -1;
+    return state.alt_alert_band != 0 ? 1 : kHiddenPicture;
 }

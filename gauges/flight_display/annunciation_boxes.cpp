@@ -1,9 +1,10 @@
 #include "gauges/flight_display/annunciation_boxes.h"
+#include "module/pictures.h"
 
 double ModeAnnunciationPicture(ModeAnnunciation& annunciation, int32_t mode, int32_t boxed_picture, uint32_t now_ms) {
     if (mode == 0) {
         annunciation.mode = 0;
-        return -1;
+        return kHiddenPicture;
     }
     annunciation.mode = mode;
     switch (annunciation.box) {

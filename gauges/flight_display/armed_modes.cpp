@@ -1,9 +1,9 @@
 #include "gauges/flight_display/armed_modes.h"
 
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
-constexpr double kHidden = -1;
 constexpr double kArmedLoc = 0, kArmedLnav = 1, kArmedRollOut = 2;
 constexpr double kArmedGs = 0, kArmedVnav = 1, kArmedFlare = 2;
 
@@ -20,10 +20,10 @@ double ArmedRollPicture(const PanelState& panel, const AnnunciationInputs& in) {
     if (panel.lnav_mode != 0 && Set(in.takeoff_go_around)) return kArmedLnav;
     if (ReadyForTakeoff(panel, in)) {
         const bool lateral_mode = Set(in.approach_mode) || Set(in.heading_mode) || Set(in.nav_mode);
-        return !lateral_mode && panel.lnav_mode != 0 ? kArmedLnav : kHidden;
+        return !lateral_mode && panel.lnav_mode != 0 ? kArmedLnav : kHiddenPicture;
     }
-    if (panel.autoland_active != 0) return panel.autoland_stage < 7 ? kArmedRollOut : kHidden;
-    return kHidden;
+    if (panel.autoland_active != 0) return panel.autoland_stage < 7 ? kArmedRollOut : kHiddenPicture;
+    return kHiddenPicture;
 }
 
 double ArmedPitchPicture(const PanelState& panel, const AnnunciationInputs& in) {
@@ -32,8 +32,8 @@ double ArmedPitchPicture(const PanelState& panel, const AnnunciationInputs& in) 
     if (ReadyForTakeoff(panel, in)) {
         const bool armed = !Set(in.approach_mode) && in.selected_vertical_speed == 0 && !Set(in.altitude_hold) &&
                            panel.vnav_engaged != 0;
-        return armed ? kArmedVnav : kHidden;
+        return armed ? kArmedVnav : kHiddenPicture;
     }
-    if (panel.autoland_active != 0) return panel.autoland_stage < 5 ? kArmedFlare : kHidden;
-    return kHidden;
+    if (panel.autoland_active != 0) return panel.autoland_stage < 5 ? kArmedFlare : kHiddenPicture;
+    return kHiddenPicture;
 }

@@ -1,9 +1,9 @@
 #include "gauges/flight_display/autopilot_status.h"
 
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
-constexpr double kHidden = -1;
 constexpr double kApBoxed = 0, kFltDirBoxed = 2, kLand3Boxed = 4;
 
 // A box's picture: its boxed picture, the plain one after it, or nothing while it has not started.
@@ -13,7 +13,7 @@ double BoxPicture(const StatusBoxState& status, double boxed_picture) {
         case StatusBox::kPlain: return boxed_picture + 1;
         case StatusBox::kNone: break;
     }
-    return kHidden;
+    return kHiddenPicture;
 }
 }  // namespace
 
@@ -49,5 +49,5 @@ double AutopilotStatusPicture(const PanelState& panel, AnnunciationState& state,
         return BoxPicture(state.fd_status, kFltDirBoxed);
     }
     if (autoland) return BoxPicture(state.land3_status, kLand3Boxed);
-    return kHidden;
+    return kHiddenPicture;
 }

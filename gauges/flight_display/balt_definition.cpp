@@ -2,6 +2,7 @@
 // barometric setting knob.
 #include "gauges/flight_display/balt_definition.h"
 
+#include "gauges/flight_display/balt_events.h"
 #include "gauges/flight_display/drum_elements.h"
 #include "gauges/flight_display/standby_elements.h"
 #include "module/definition_builders.h"
@@ -37,8 +38,8 @@ constexpr ElementRow kBaltElements[] = {
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
     //        x   y   w   h   cursor           flags       event
-    EventArea(0,  50, 12, 29, kCursorDecrease, kMouseStep, 0x1015c),  // 1 barometric setting down
-    EventArea(13, 50, 12, 29, kCursorIncrease, kMouseStep, 0x1015b),  // 2 barometric setting up
+    EventArea(0,  50, 12, 29, kCursorDecrease, kMouseStep, balt_event::kBarometricSettingDown),  // 1 barometric setting down
+    EventArea(13, 50, 12, 29, kCursorIncrease, kMouseStep, balt_event::kBarometricSettingUp),    // 2 barometric setting up
     EndArea(),
 };
 // clang-format on

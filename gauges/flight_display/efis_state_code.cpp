@@ -1,5 +1,6 @@
 #include "gauges/flight_display/efis_state_code.h"
 
+#include "gauges/flight_display/gs_events.h"
 #include "gauges/flight_display/gs_state.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
@@ -13,7 +14,7 @@ void EfisStateCodeStep(const PanelState& panel, EfisPanelState& state, EventSink
     const int32_t code = EfisStateCode(panel, state);
     if (code == state.efis_code_sent && state.efis_code_pending == 0) return;
     if (code != state.efis_code_sent) state.efis_code_pending = 1;
-    events.Send(kEfisStateCodeEvent, static_cast<uint32_t>(code));
+    events.Send(gs_event::kEfisStateCode, static_cast<uint32_t>(code));
     state.efis_code_pending = 0;
     state.efis_code_sent = code;
 }

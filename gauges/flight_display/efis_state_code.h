@@ -9,8 +9,6 @@ struct PanelState;
 struct EfisPanelState;
 class EventSink;
 
-inline constexpr uint32_t kEfisStateCodeEvent = 0x1032e;
-
 int32_t EfisStateCode(const PanelState& panel, const EfisPanelState& state);
 
 // Each frame: sends the code when it differs from the one last sent (the first frame sends 12100).

@@ -1,14 +1,15 @@
 #include "gauges/flight_display/gs_elements.h"
 
 #include "gauges/flight_display/gs_state.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 double SelectionDayPicture(const PanelState& panel, int32_t selection) {
-    return panel.night_artwork == 0 ? selection : -1;
+    return panel.night_artwork == 0 ? selection : kHiddenPicture;
 }
 
 double SelectionNightPicture(const PanelState& panel, int32_t selection) {
-    return panel.night_artwork != 0 ? selection : -1;
+    return panel.night_artwork != 0 ? selection : kHiddenPicture;
 }
 
 double TORVIK_CALL ModeSelectorDay(GaugeElement*) { return SelectionDayPicture(Panel(), Panel().efis_mode_sel); }

@@ -1,5 +1,6 @@
 #include "gauges/flight_display/minimums_selector.h"
 
+#include "gauges/flight_display/gs_events.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
 
@@ -42,7 +43,7 @@ void MinimumsKnobStep(PanelState& panel, StepDirection direction) {
 void BaroStdPush(PanelState& panel, EventSink& events) {
     if (panel.baro_std == 0) {
         panel.baro_std = 1;
-        events.Send(kBaroSettingEvent, kStandardPressure16thsHpa);
+        events.Send(gs_event::kBaroSetting, kStandardPressure16thsHpa);
     } else {
         panel.baro_std = 0;
     }

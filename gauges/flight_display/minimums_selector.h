@@ -9,7 +9,6 @@
 struct PanelState;
 class EventSink;
 
-inline constexpr uint32_t kBaroSettingEvent = 0x101f8;
 inline constexpr uint32_t kStandardPressure16thsHpa = 16213;  // 1013.3 hPa in sixteenths
 
 // Switches the reference over; the setting starts again at 1000 ft BARO or 200 ft RADIO.

@@ -8,7 +8,6 @@
 #include "gauges/flight_display/armed_modes.h"
 #include "gauges/flight_display/attitude.h"
 #include "gauges/flight_display/autopilot_status.h"
-#include "gauges/flight_display/element_sources.h"
 #include "gauges/flight_display/heading_display.h"
 #include "gauges/flight_display/minimums_alert.h"
 #include "gauges/flight_display/mode_annunciations.h"
@@ -19,14 +18,15 @@
 #include "gauges/flight_display/speed_tape.h"
 #include "gauges/flight_display/vertical_speed.h"
 #include "module/effects.h"
+#include "module/element_source.h"
 #include "module/element_text.h"
+#include "module/pictures.h"
 #include "platform/platform.h"
 #include "state/panel_state.h"
 
 using namespace element_source;
 
 namespace {
-constexpr double kHidden = -1;
 
 // Writes a rule's text; the element's first source value is the callback's result, which the host
 // does not show.
@@ -123,11 +123,11 @@ double TORVIK_CALL SelectedHeadingReadout(GaugeElement* element) {
 // ---------------------------------------------------------------------------------------------
 // Speed
 
-double TORVIK_CALL SpeedTapeImage(GaugeElement* element) { return SpeedTape(MovingImage(element)); }
+double TORVIK_CALL SpeedTapeImage(GaugeElement* element) { return SpeedTape(MovingImageVertical(element)); }
 
 double TORVIK_CALL SpeedLimitMarkerImage(GaugeElement* element) {
     SpeedLimitInputs inputs;
-    inputs.maximum_speed_128ths_kt = MovingImage(element);
+    inputs.maximum_speed_128ths_kt = MovingImageVertical(element);
     inputs.gear_extension = Records().gear_extension.value;
     inputs.flap_position = Records().flap_position.value;
     inputs.airspeed_kt = Records().airspeed_kt.value;
@@ -153,12 +153,12 @@ double TORVIK_CALL SelectedSpeedReadout(GaugeElement* element) {
 // ---------------------------------------------------------------------------------------------
 // Altitude
 
-double TORVIK_CALL AltitudeTapeImage(GaugeElement* element) { return AltitudeTape(MovingImage(element)); }
+double TORVIK_CALL AltitudeTapeImage(GaugeElement* element) { return AltitudeTape(MovingImageVertical(element)); }
 
 double TORVIK_CALL GroundBandImage(GaugeElement*) { return GroundBand(Panel().radio_altitude); }
 
 double TORVIK_CALL SelectedAltitudeMarkerImage(GaugeElement* element) {
-    return SelectedAltitudeMarker(Panel(), MovingImage(element), Panel().records.ap_present_altitude_ft);
+    return SelectedAltitudeMarker(Panel(), MovingImageVertical(element), Panel().records.ap_present_altitude_ft);
 }
 
 double TORVIK_CALL SelectedAltitudeThousandsReadout(GaugeElement* element) {
@@ -174,7 +174,7 @@ double TORVIK_CALL BaroSettingReadout(GaugeElement* element) {
     return Text(element, 0);
 }
 
-double TORVIK_CALL StdCaptionIcon(GaugeElement*) { return Panel().baro_std != 0 ? 1 : kHidden; }
+double TORVIK_CALL StdCaptionIcon(GaugeElement*) { return Panel().baro_std != 0 ? 1 : kHiddenPicture; }
 
 double TORVIK_CALL RadioAltitudeReadout(GaugeElement* element) {
     return Show(element, RadioAltitudeText(Panel(), Pfd().display.ra_readout_shown));
@@ -217,7 +217,7 @@ double TORVIK_CALL AltitudeAlertIcon(GaugeElement*) {
     return AltitudeAlertBox(Panel(), Pfd().altitude_alert, inputs, AlertSounds());
 }
 
-double TORVIK_CALL AlwaysHiddenIcon(GaugeElement*) { return kHidden; }
+double TORVIK_CALL AlwaysHiddenIcon(GaugeElement*) { return kHiddenPicture; }
 
 // ---------------------------------------------------------------------------------------------
 // Flight mode annunciations

@@ -1,7 +1,7 @@
 #include "gauges/flight_display/standby_elements.h"
 
-#include "gauges/flight_display/element_sources.h"
 #include "gauges/flight_display/standby_pointers.h"
+#include "module/element_source.h"
 #include "module/element_text.h"
 
 using namespace element_source;

@@ -3,12 +3,12 @@
 #include "gauges/ground_proximity/gear_definition.h"
 
 #include "gauges/ground_proximity/gear_elements.h"
+#include "gauges/ground_proximity/gear_events.h"
 #include "gauges/ground_proximity/gear_gauge.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
 
 namespace {
-constexpr uint32_t kGearLeverEvent = 0x10022;
 
 // clang-format off
 constexpr ElementRow kElements[] = {
@@ -25,7 +25,7 @@ constinit ElementChain<kElements> elements{&gear_gauge};
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
     //        x  y  w   h    cursor       flags        event
-    EventArea(1, 1, 41, 165, kCursorPush, kMouseClick, kGearLeverEvent),  // the lever: the simulator moves it
+    EventArea(1, 1, 41, 165, kCursorPush, kMouseClick, gear_event::kGearLever),  // the lever: the simulator moves it
     EndArea(),
 };
 // clang-format on

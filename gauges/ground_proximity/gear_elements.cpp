@@ -5,6 +5,7 @@
 #include "gauges/ground_proximity/radio_altitude_callouts.h"
 #include "module/effects.h"
 #include "module/lighting_callbacks.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
@@ -18,9 +19,9 @@ double TORVIK_CALL GearLeverPicture(GaugeElement* element) {
     inputs.vertical_speed = gear_variables.vertical_speed.value;
     inputs.flap_position = gear_variables.flap_position.value;
     const double picture = RadioAltitudeCallouts(panel, Gear().callouts, inputs, AlertSounds());
-    return panel.night_artwork != 0 ? -1.0 : picture;
+    return panel.night_artwork != 0 ? kHiddenPicture : picture;
 }
 
 double TORVIK_CALL GearLeverNightPicture(GaugeElement* element) {
-    return Panel().night_artwork != 0 ? LeverPicture(ElementValue(element)) : -1.0;
+    return Panel().night_artwork != 0 ? LeverPicture(ElementValue(element)) : kHiddenPicture;
 }

@@ -1,6 +1,6 @@
 #include "gauges/lower_eicas/eicas2_elements.h"
 
-#include "gauges/eicas/element_sources.h"
+#include "gauges/eicas/readout_display.h"
 #include "gauges/lower_eicas/door_pictures.h"
 #include "gauges/lower_eicas/eicas2_state.h"
 #include "gauges/lower_eicas/eicas2_variables.h"
@@ -10,12 +10,15 @@
 #include "gauges/lower_eicas/gear_door_timer.h"
 #include "gauges/lower_eicas/hydraulic_readouts.h"
 #include "gauges/lower_eicas/status_readouts.h"
+#include "module/element_source.h"
 #include "module/host_services.h"
 #include "module/lighting_callbacks.h"
+#include "module/pictures.h"
 #include "platform/platform.h"
 #include "state/panel_state.h"
 
 using namespace eicas_elements;
+using namespace element_source;
 
 namespace eicas2 {
 
@@ -54,18 +57,14 @@ double TORVIK_CALL Exit0Picture(GaugeElement*) { return ExitPicture(0); }
 double TORVIK_CALL Exit1Picture(GaugeElement*) { return ExitPicture(1); }
 double TORVIK_CALL Exit2Picture(GaugeElement*) { return ExitPicture(2); }
 double TORVIK_CALL Exit3Picture(GaugeElement*) { return ExitPicture(3); }
-double TORVIK_CALL DoorModeMarks(GaugeElement* element) {
-    return DoorModeMarksFrame(Eicas2().exits, IconSource(element));
-}
+double TORVIK_CALL DoorModeMarks(GaugeElement* element) { return DoorModeMarksFrame(Eicas2().exits, Icon(element)); }
 
 double TORVIK_CALL ApuGeneratorNetwork(GaugeElement* element) {
-    return ApuNetworkFrame(IconSource(element), Panel().apu_running);
+    return ApuNetworkFrame(Icon(element), Panel().apu_running);
 }
-double TORVIK_CALL BatteryReadout(GaugeElement* element) {
-    return Show(element, BatteryReadoutText(StringSource(element)));
-}
+double TORVIK_CALL BatteryReadout(GaugeElement* element) { return Show(element, BatteryReadoutText(Text(element))); }
 
-double TORVIK_CALL SpoilerPanels(GaugeElement* element) { return SpoilerPosition(MovingImageVerticalSource(element)); }
+double TORVIK_CALL SpoilerPanels(GaugeElement* element) { return SpoilerPosition(MovingImageVertical(element)); }
 double TORVIK_CALL LeftOutboardAileronBar(GaugeElement*) {
     return LeftOutboardAileron(Evaluate(kLeftAileron), Evaluate(kIndicatedAirspeed));
 }
@@ -76,9 +75,7 @@ double TORVIK_CALL RightOutboardAileronBar(GaugeElement*) {
 }
 double TORVIK_CALL ElevatorBar(GaugeElement*) { return ElevatorPosition(Evaluate(kElevator)); }
 double TORVIK_CALL RudderBar(GaugeElement*) { return RudderPosition(Evaluate(kRudder)); }
-double TORVIK_CALL StabilizerReadout(GaugeElement* element) {
-    return Show(element, StabilizerText(StringSource(element)));
-}
+double TORVIK_CALL StabilizerReadout(GaugeElement* element) { return Show(element, StabilizerText(Text(element))); }
 double TORVIK_CALL RudderTrimReadout(GaugeElement* element) {
     return Show(element, RudderTrimText(Evaluate(kRudderTrim)));
 }
@@ -89,13 +86,13 @@ double TORVIK_CALL HydraulicLossOverlay(GaugeElement*) {
 }
 
 double TORVIK_CALL LeftTankPumps(GaugeElement* element) {
-    return TankPumpsFrame(IconSource(element), eicas2_variables.left_engine_drive.value);
+    return TankPumpsFrame(Icon(element), eicas2_variables.left_engine_drive.value);
 }
 double TORVIK_CALL LeftEngineFeedLine(GaugeElement*) {
     return LitWhenNonZeroPicture(eicas2_variables.left_engine_drive.value);
 }
 double TORVIK_CALL RightTankPumps(GaugeElement* element) {
-    return TankPumpsFrame(IconSource(element), eicas2_variables.right_engine_drive.value);
+    return TankPumpsFrame(Icon(element), eicas2_variables.right_engine_drive.value);
 }
 double TORVIK_CALL RightEngineFeedLine(GaugeElement*) {
     return LitWhenNonZeroPicture(eicas2_variables.right_engine_drive.value);
@@ -104,26 +101,22 @@ double TORVIK_CALL Crossfeed(GaugeElement*) {
     return CrossfeedFrame(Evaluate(kCrossfeed), eicas2_variables.left_engine_drive.value,
                           eicas2_variables.right_engine_drive.value);
 }
-double TORVIK_CALL ApuFeedLine(GaugeElement*) { return Panel().apu_running != 0 ? 0 : -1; }
-double TORVIK_CALL TankQuantity(GaugeElement* element) {
-    return Show(element, TankQuantityText(StringSource(element)));
-}
+double TORVIK_CALL ApuFeedLine(GaugeElement*) { return Panel().apu_running != 0 ? 0 : kHiddenPicture; }
+double TORVIK_CALL TankQuantity(GaugeElement* element) { return Show(element, TankQuantityText(Text(element))); }
 double TORVIK_CALL FuelTemperatureReadout(GaugeElement* element) {
-    return Show(element, FuelPageTemperatureText(StringSource(element)));
+    return Show(element, FuelPageTemperatureText(Text(element)));
 }
-double TORVIK_CALL TotalFuelReadout(GaugeElement* element) {
-    return Show(element, TotalFuelText(StringSource(element)));
-}
+double TORVIK_CALL TotalFuelReadout(GaugeElement* element) { return Show(element, TotalFuelText(Text(element))); }
 
 double TORVIK_CALL LeftMainGearDoor(GaugeElement* element) {
-    return LeftMainDoorFrame(Eicas2().gear_doors, IconSource(element), platform::Milliseconds());
+    return LeftMainDoorFrame(Eicas2().gear_doors, Icon(element), platform::Milliseconds());
 }
 double TORVIK_CALL RightMainGearDoor(GaugeElement*) { return DoorInTransitFrame(Eicas2().gear_doors.right_main_door); }
 double TORVIK_CALL NoseGearDoor(GaugeElement*) { return DoorInTransitFrame(Eicas2().gear_doors.nose_door); }
 
-double TORVIK_CALL SystemPressurised(GaugeElement* element) { return SystemPressurisedFrame(IconSource(element)); }
+double TORVIK_CALL SystemPressurised(GaugeElement* element) { return SystemPressurisedFrame(Icon(element)); }
 double TORVIK_CALL HydraulicPressureReadout(GaugeElement* element) {
-    return Show(element, HydraulicPressureText(StringSource(element)));
+    return Show(element, HydraulicPressureText(Text(element)));
 }
 double TORVIK_CALL HydraulicQuantity1(GaugeElement* element) {
     return Show(element, HydraulicQuantityText(Evaluate(kHydraulicQuantity1)));

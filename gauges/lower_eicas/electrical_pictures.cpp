@@ -1,9 +1,10 @@
 #include "gauges/lower_eicas/electrical_pictures.h"
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 double ApuNetworkFrame(double apu_generator, int32_t apu_running) {
-    return apu_generator != 0 && apu_running != 0 ? 0 : -1;
+    return apu_generator != 0 && apu_running != 0 ? 0 : kHiddenPicture;
 }
 
 SynopticText BatteryReadoutText(double value) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 namespace {
 constexpr double kSpoilerScale = 0.006103515625;  // 100 / 16384
@@ -47,5 +48,5 @@ SynopticText RudderTrimText(double rudder_trim_pct) {
 double HydraulicLossOverlayFrame(double left_pressure, double right_pressure, double centre_pressure) {
     const bool all_lost =
         left_pressure * kRawUnit < 1 && right_pressure * kRawUnit < 1 && centre_pressure * kRawUnit < 1;
-    return all_lost ? 0 : -1;
+    return all_lost ? 0 : kHiddenPicture;
 }

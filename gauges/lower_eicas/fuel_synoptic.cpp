@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 namespace {
 constexpr double kFuelPoundsPerUnit = 6.69922;
@@ -17,12 +18,12 @@ int32_t Tenths(double thousands) { return TruncateToInt32(thousands * 10) % 10; 
 }  // namespace
 
 double TankPumpsFrame(double pumps, double engine_drive) {
-    if (pumps == 0) return -1;
+    if (pumps == 0) return kHiddenPicture;
     return engine_drive != 0 ? 1 : 0;
 }
 
 double CrossfeedFrame(double crossfeed_open, double left_engine_drive, double right_engine_drive) {
-    if (crossfeed_open == 0) return -1;
+    if (crossfeed_open == 0) return kHiddenPicture;
     return left_engine_drive != 0 && right_engine_drive != 0 ? 1 : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "gauges/lower_eicas/gear_door_timer.h"
+#include "module/pictures.h"
 
 #include <cmath>
 
@@ -30,4 +31,4 @@ double LeftMainDoorFrame(GearDoorTimer& timer, double gear, uint32_t now_ms) {
     return DoorInTransitFrame(timer.left_main_door);
 }
 
-double DoorInTransitFrame(int32_t door_flag) { return door_flag != 0 ? 0 : -1; }
+double DoorInTransitFrame(int32_t door_flag) { return door_flag != 0 ? 0 : kHiddenPicture; }

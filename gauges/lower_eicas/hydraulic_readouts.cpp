@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "module/numbers.h"
+#include "module/pictures.h"
 
 namespace {
 constexpr double kRawUnit = 0.00006103515625;  // 1 / 16384
@@ -35,7 +36,7 @@ double ReadBack(const char* text, double unprinted) {
 }
 }  // namespace
 
-double SystemPressurisedFrame(double pressure) { return pressure * kRawUnit > 1 ? 0 : -1; }
+double SystemPressurisedFrame(double pressure) { return pressure * kRawUnit > 1 ? 0 : kHiddenPicture; }
 
 SynopticText HydraulicPressureText(double pressure) {
     const double psi = pressure * kRawUnit * kPsiPerUnit;

@@ -2,13 +2,13 @@
 
 #include "gauges/overhead/control_words.h"
 #include "gauges/overhead/hydraulic_pumps.h"
+#include "module/pictures.h"
 #include "state/panel_state.h"
 
 namespace {
 constexpr double kLit = 1;
-constexpr double kOut = -1;
 
-double LitWhen(bool lit) { return lit ? kLit : kOut; }
+double LitWhen(bool lit) { return lit ? kLit : kHiddenPicture; }
 bool Powered(double lighting_power) { return lighting_power > 0; }
 }  // namespace
 
@@ -21,15 +21,15 @@ double LegendLitPicture(const PanelState& panel, double condition) {
 }
 
 double KnobDayPicture(const PanelState& panel, uint32_t word) {
-    return panel.night_artwork == 0 ? static_cast<double>(word) : kOut;
+    return panel.night_artwork == 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
 double KnobNightPicture(const PanelState& panel, uint32_t word) {
-    return panel.night_artwork != 0 ? static_cast<double>(word) : kOut;
+    return panel.night_artwork != 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
 double KnobBacklitPicture(const PanelState& panel, uint32_t word) {
-    return panel.backlight_on != 0 ? static_cast<double>(word) : kOut;
+    return panel.backlight_on != 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
 double PoweredWhenZeroPicture(double value, double lighting_power) {
@@ -56,7 +56,7 @@ double OffWhenZeroPicture(double value) { return LitWhen(value == 0); }
 double DriveLightPicture(double engine_running) { return LitWhen(engine_running == 0); }
 
 double PackOffLightPicture(double generator_value, uint32_t pack_on) {
-    return generator_value != 0 && pack_on != 0 ? kOut : kLit;
+    return generator_value != 0 && pack_on != 0 ? kHiddenPicture : kLit;
 }
 
 double ApuBleedOffLightPicture(int32_t apu_selector, uint32_t apu_bleed_on) {

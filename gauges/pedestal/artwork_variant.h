@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-enum class Artwork { kDay, kNight };
+#include "module/pictures.h"
 
-inline constexpr double kHiddenPicture = -1;
+enum class Artwork { kDay, kNight };
 
 // `picture` while the night artwork matches the variant (clear for day, set for night), else hidden.
 constexpr double ForArtwork(Artwork variant, int32_t night_artwork, double picture) {

@@ -2,6 +2,7 @@
 #include "gauges/pedestal/radio_definition.h"
 
 #include "gauges/pedestal/radio_elements.h"
+#include "gauges/pedestal/radio_events.h"
 #include "gauges/pedestal/radio_gauge.h"
 #include "module/definition_builders.h"
 #include "module/lighting_callbacks.h"
@@ -58,48 +59,48 @@ constexpr int32_t kPush = kCursorPush;
 constinit MouseArea mouse_areas[] = {
     ParentArea(),
     //         x    y    w   h   cursor flags  event
-    EventArea(229, 32,  21, 8,  kUp,   kStep,  0x10069),  // NAV 1 figures, left half: up
-    EventArea(229, 41,  21, 8,  kDown, kStep,  0x10068),  // NAV 1 figures, left half: down
-    EventArea(251, 32,  21, 8,  kUp,   kStep,  0x1006b),  // NAV 1 figures, right half: up
-    EventArea(251, 41,  21, 8,  kDown, kStep,  0x1006a),  // NAV 1 figures, right half: down
-    EventArea(311, 32,  21, 8,  kUp,   kStep,  0x1006d),  // NAV 2 figures, left half: up
-    EventArea(311, 41,  21, 8,  kDown, kStep,  0x1006c),  // NAV 2 figures, left half: down
-    EventArea(333, 32,  21, 8,  kUp,   kStep,  0x1006f),  // NAV 2 figures, right half: up
-    EventArea(333, 41,  21, 8,  kDown, kStep,  0x1006e),  // NAV 2 figures, right half: down
-    EventArea(134, 40,  18, 18, kUp,   kStep,  0x10065),  // radio 1 standby knob, left half: up
-    EventArea(134, 59,  18, 18, kDown, kStep,  0x10064),  // radio 1 standby knob, left half: down
-    EventArea(153, 40,  18, 18, kUp,   kStep,  0x10067),  // radio 1 standby knob, right half: up
-    EventArea(153, 59,  18, 18, kDown, kStep,  0x10066),  // radio 1 standby knob, right half: down
-    EventArea(92,  30,  20, 15, kPush, kClick, 0x10344),  // radio 1 transfer button
-    EventArea(518, 40,  18, 18, kUp,   kStep,  0x10385),  // radio 2 standby knob, left half: up
-    EventArea(518, 59,  18, 18, kDown, kStep,  0x10384),  // radio 2 standby knob, left half: down
-    EventArea(537, 40,  18, 18, kUp,   kStep,  0x10388),  // radio 2 standby knob, right half: up
-    EventArea(537, 59,  18, 38, kDown, kStep,  0x10386),  // radio 2 standby knob, right half: down (38 high)
-    EventArea(473, 30,  20, 15, kPush, kClick, 0x1038c),  // radio 2 transfer button
-    EventArea(57,  128, 17, 17, kUp,   kStep,  0x10073),  // transponder, first code column: up
-    EventArea(57,  146, 17, 17, kDown, kStep,  0x10397),  // transponder, first code column: down
-    EventArea(75,  128, 17, 17, kUp,   kStep,  0x10074),  // transponder, second column: up
-    EventArea(75,  146, 17, 17, kDown, kStep,  0x10398),  // transponder, second column: down
-    EventArea(105, 128, 17, 17, kUp,   kStep,  0x10075),  // transponder, third column: up
-    EventArea(105, 146, 17, 17, kDown, kStep,  0x10399),  // transponder, third column: down
-    EventArea(123, 128, 17, 17, kUp,   kStep,  0x10076),  // transponder, fourth column: up
-    EventArea(123, 146, 17, 17, kDown, kStep,  0x1039a),  // transponder, fourth column: down
-    EventArea(410, 96,  20, 13, kPush, kClick, 0x1039f),  // audio button L VHF
-    EventArea(435, 96,  20, 13, kPush, kClick, 0x103a0),  // audio button R VHF
-    EventArea(460, 96,  20, 13, kPush, kClick, 0x10132),  // audio button 1 NAV
-    EventArea(486, 96,  20, 13, kPush, kClick, 0x10133),  // audio button 2 NAV
-    EventArea(512, 96,  20, 13, kPush, kClick, 0x103ad),  // audio button MKR
-    EventArea(537, 96,  20, 13, kPush, kClick, 0x10136),  // audio button ADF
-    EventArea(228, 62,  13, 11, kDown, kStep,  0x1007e),  // NAV 1 course, left: down
-    EventArea(242, 62,  13, 11, kUp,   kStep,  0x1007f),  // NAV 1 course, right: up
-    EventArea(229, 89,  22, 7,  kUp,   kStep,  0x103ee),  // ADF 1 figures, left part: up
-    EventArea(228, 97,  22, 7,  kDown, kStep,  0x103ef),  // ADF 1 figures, left part: down
-    EventArea(252, 89,  10, 7,  kUp,   kStep,  0x1039e),  // ADF 1 figures, right part: up
-    EventArea(251, 97,  10, 7,  kDown, kStep,  0x1039d),  // ADF 1 figures, right part: down
-    EventArea(320, 89,  22, 7,  kUp,   kStep,  0x103f8),  // ADF 2 figures, left part: up
-    EventArea(320, 97,  22, 7,  kDown, kStep,  0x103f9),  // ADF 2 figures, left part: down
-    EventArea(345, 89,  10, 7,  kUp,   kStep,  0x103fa),  // ADF 2 figures, right part: up
-    EventArea(345, 97,  10, 7,  kDown, kStep,  0x103fb),  // ADF 2 figures, right part: down
+    EventArea(229, 32,  21, 8,  kUp,   kStep,  radio_event::kNav1LeftFiguresUp),       // NAV 1 figures, left half: up
+    EventArea(229, 41,  21, 8,  kDown, kStep,  radio_event::kNav1LeftFiguresDown),     // NAV 1 figures, left half: down
+    EventArea(251, 32,  21, 8,  kUp,   kStep,  radio_event::kNav1RightFiguresUp),      // NAV 1 figures, right half: up
+    EventArea(251, 41,  21, 8,  kDown, kStep,  radio_event::kNav1RightFiguresDown),    // NAV 1 figures, right half: down
+    EventArea(311, 32,  21, 8,  kUp,   kStep,  radio_event::kNav2LeftFiguresUp),       // NAV 2 figures, left half: up
+    EventArea(311, 41,  21, 8,  kDown, kStep,  radio_event::kNav2LeftFiguresDown),     // NAV 2 figures, left half: down
+    EventArea(333, 32,  21, 8,  kUp,   kStep,  radio_event::kNav2RightFiguresUp),      // NAV 2 figures, right half: up
+    EventArea(333, 41,  21, 8,  kDown, kStep,  radio_event::kNav2RightFiguresDown),    // NAV 2 figures, right half: down
+    EventArea(134, 40,  18, 18, kUp,   kStep,  radio_event::kRadio1StandbyLeftUp),     // radio 1 standby knob, left half: up
+    EventArea(134, 59,  18, 18, kDown, kStep,  radio_event::kRadio1StandbyLeftDown),   // radio 1 standby knob, left half: down
+    EventArea(153, 40,  18, 18, kUp,   kStep,  radio_event::kRadio1StandbyRightUp),    // radio 1 standby knob, right half: up
+    EventArea(153, 59,  18, 18, kDown, kStep,  radio_event::kRadio1StandbyRightDown),  // radio 1 standby knob, right half: down
+    EventArea(92,  30,  20, 15, kPush, kClick, radio_event::kRadio1Transfer),          // radio 1 transfer button
+    EventArea(518, 40,  18, 18, kUp,   kStep,  radio_event::kRadio2StandbyLeftUp),     // radio 2 standby knob, left half: up
+    EventArea(518, 59,  18, 18, kDown, kStep,  radio_event::kRadio2StandbyLeftDown),   // radio 2 standby knob, left half: down
+    EventArea(537, 40,  18, 18, kUp,   kStep,  radio_event::kRadio2StandbyRightUp),    // radio 2 standby knob, right half: up
+    EventArea(537, 59,  18, 38, kDown, kStep,  radio_event::kRadio2StandbyRightDown),  // radio 2 standby knob, right half: down (38 high)
+    EventArea(473, 30,  20, 15, kPush, kClick, radio_event::kRadio2Transfer),          // radio 2 transfer button
+    EventArea(57,  128, 17, 17, kUp,   kStep,  radio_event::kTransponderFirstUp),      // transponder, first code column: up
+    EventArea(57,  146, 17, 17, kDown, kStep,  radio_event::kTransponderFirstDown),    // transponder, first code column: down
+    EventArea(75,  128, 17, 17, kUp,   kStep,  radio_event::kTransponderSecondUp),     // transponder, second column: up
+    EventArea(75,  146, 17, 17, kDown, kStep,  radio_event::kTransponderSecondDown),   // transponder, second column: down
+    EventArea(105, 128, 17, 17, kUp,   kStep,  radio_event::kTransponderThirdUp),      // transponder, third column: up
+    EventArea(105, 146, 17, 17, kDown, kStep,  radio_event::kTransponderThirdDown),    // transponder, third column: down
+    EventArea(123, 128, 17, 17, kUp,   kStep,  radio_event::kTransponderFourthUp),     // transponder, fourth column: up
+    EventArea(123, 146, 17, 17, kDown, kStep,  radio_event::kTransponderFourthDown),   // transponder, fourth column: down
+    EventArea(410, 96,  20, 13, kPush, kClick, radio_event::kAudioLeftVhf),            // audio button L VHF
+    EventArea(435, 96,  20, 13, kPush, kClick, radio_event::kAudioRightVhf),           // audio button R VHF
+    EventArea(460, 96,  20, 13, kPush, kClick, radio_event::kAudioNav1),               // audio button 1 NAV
+    EventArea(486, 96,  20, 13, kPush, kClick, radio_event::kAudioNav2),               // audio button 2 NAV
+    EventArea(512, 96,  20, 13, kPush, kClick, radio_event::kAudioMarker),             // audio button MKR
+    EventArea(537, 96,  20, 13, kPush, kClick, radio_event::kAudioAdf),                // audio button ADF
+    EventArea(228, 62,  13, 11, kDown, kStep,  radio_event::kNav1CourseDown),          // NAV 1 course, left: down
+    EventArea(242, 62,  13, 11, kUp,   kStep,  radio_event::kNav1CourseUp),            // NAV 1 course, right: up
+    EventArea(229, 89,  22, 7,  kUp,   kStep,  radio_event::kAdf1LeftFiguresUp),       // ADF 1 figures, left part: up
+    EventArea(228, 97,  22, 7,  kDown, kStep,  radio_event::kAdf1LeftFiguresDown),     // ADF 1 figures, left part: down
+    EventArea(252, 89,  10, 7,  kUp,   kStep,  radio_event::kAdf1RightFiguresUp),      // ADF 1 figures, right part: up
+    EventArea(251, 97,  10, 7,  kDown, kStep,  radio_event::kAdf1RightFiguresDown),    // ADF 1 figures, right part: down
+    EventArea(320, 89,  22, 7,  kUp,   kStep,  radio_event::kAdf2LeftFiguresUp),       // ADF 2 figures, left part: up
+    EventArea(320, 97,  22, 7,  kDown, kStep,  radio_event::kAdf2LeftFiguresDown),     // ADF 2 figures, left part: down
+    EventArea(345, 89,  10, 7,  kUp,   kStep,  radio_event::kAdf2RightFiguresUp),      // ADF 2 figures, right part: up
+    EventArea(345, 97,  10, 7,  kDown, kStep,  radio_event::kAdf2RightFiguresDown),    // ADF 2 figures, right part: down
     EndArea(),
 };
 // clang-format on

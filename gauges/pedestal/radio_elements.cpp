@@ -1,13 +1,12 @@
 #include "gauges/pedestal/radio_elements.h"
 
 #include "gauges/pedestal/radio_texts.h"
+#include "module/element_source.h"
 #include "module/element_text.h"
 #include "module/host_services.h"
 #include "module/lighting_callbacks.h"
 
 namespace {
-StringElement* AsString(GaugeElement* element) { return reinterpret_cast<StringElement*>(element); }
-
 // An expression the host cannot evaluate leaves the number untouched: the window then shows 0.
 double Evaluate(const char* expression) {
     double number = 0;
@@ -16,12 +15,12 @@ double Evaluate(const char* expression) {
 }
 
 double Show(GaugeElement* element, const WholeNumberText& text) {
-    WriteElementText(AsString(element), text.format, text.number);
+    WriteElementText(element_source::AsString(element), text.format, text.number);
     return text.result;
 }
 
 double Show(GaugeElement* element, const DecimalText& text) {
-    WriteElementText(AsString(element), text.format, text.number);
+    WriteElementText(element_source::AsString(element), text.format, text.number);
     return text.result;
 }
 }  // namespace

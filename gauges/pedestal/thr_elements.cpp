@@ -9,11 +9,6 @@
 #include "state/panel_state.h"
 
 namespace {
-// The trim sliders move vertically only: their rules read the vertical source.
-double VerticalSource(GaugeElement* element) {
-    return reinterpret_cast<SliderElement*>(element)->vertical_source.value;
-}
-
 double ReverseLever(LeverSide side, Artwork variant) {
     return ReverserPicture(ControlStand().reverser_frames, side, variant, Panel().night_artwork);
 }
@@ -27,7 +22,9 @@ double TORVIK_CALL ReverseLeverRightDay(GaugeElement*) { return ReverseLever(Lev
 
 double TORVIK_CALL ReverseLeverRightNight(GaugeElement*) { return ReverseLever(LeverSide::kRight, Artwork::kNight); }
 
-double TORVIK_CALL TrimPointerSlider(GaugeElement* element) { return TrimPointer(VerticalSource(element)); }
+double TORVIK_CALL TrimPointerSlider(GaugeElement* element) {
+    return TrimPointer(element_source::SliderVertical(element));
+}
 
 double TORVIK_CALL FlapLeverDay(GaugeElement* element) {
     return FlapLeverPicture(ElementValue(element), Artwork::kDay, Panel().night_artwork);
@@ -58,7 +55,7 @@ double TORVIK_CALL TrimSwitchSlider(GaugeElement* element) {
     ControlStandState& stand = ControlStand();
     TrimSwitchInputs inputs;
     inputs.thr_tick = stand.thr_tick;
-    inputs.pitch_trim = VerticalSource(element);
+    inputs.pitch_trim = element_source::SliderVertical(element);
     inputs.autopilot_engaged = thr_variables.autopilot_engaged.value;
     return TrimSwitchOffset(stand.trim_switch, inputs);
 }

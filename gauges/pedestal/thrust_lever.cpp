@@ -1,4 +1,5 @@
 #include "gauges/pedestal/thrust_lever.h"
+#include "gauges/pedestal/thr_events.h"
 
 #include "module/numbers.h"
 
@@ -17,6 +18,6 @@ int32_t ThrustLeverPosition(int32_t click_y) {
 
 void ThrustLeverSetStep(int32_t click_y, EventSink& events) {
     const int32_t position = ThrustLeverPosition(click_y);
-    events.Send(thrust_lever_event::kLeftSet, static_cast<uint32_t>(position));
-    events.Send(thrust_lever_event::kRightSet, static_cast<uint32_t>(position));
+    events.Send(thr_event::kLeftThrustLeverSet, static_cast<uint32_t>(position));
+    events.Send(thr_event::kRightThrustLeverSet, static_cast<uint32_t>(position));
 }

@@ -6,11 +6,6 @@
 
 #include "module/effects.h"
 
-namespace thrust_lever_event {
-inline constexpr uint32_t kLeftSet = 0x1011c;
-inline constexpr uint32_t kRightSet = 0x1011d;
-}  // namespace thrust_lever_event
-
 // The lever value for a click `click_y` pixels below the top of the area, 0 to 16383.
 int32_t ThrustLeverPosition(int32_t click_y);
 

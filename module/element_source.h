@@ -1,0 +1,37 @@
+// What a callback reads of the element the host is drawing: the sources the host refreshed, by kind,
+// and the text record a string's callback writes into. The host hands every callback the element
+// record; each kind's record begins with the common part, so the element is the first member of its
+// kind's record. Every gauge reads its sources through these, and nothing else casts an element.
+#pragma once
+
+#include "module/records.h"
+
+namespace element_source {
+
+template <typename Record>
+Record* As(GaugeElement* element) {
+    return reinterpret_cast<Record*>(element);
+}
+
+inline StringElement* AsString(GaugeElement* element) { return As<StringElement>(element); }
+inline double Text(GaugeElement* element, int index = 0) { return AsString(element)->sources[index].value; }
+inline double Icon(GaugeElement* element) { return As<IconElement>(element)->source.value; }
+inline double Needle(GaugeElement* element) { return As<NeedleElement>(element)->source.value; }
+inline double SliderHorizontal(GaugeElement* element) { return As<SliderElement>(element)->horizontal_source.value; }
+inline double SliderVertical(GaugeElement* element) { return As<SliderElement>(element)->vertical_source.value; }
+inline double MovingImageHorizontal(GaugeElement* element) {
+    return As<MovingImageElement>(element)->horizontal_source.value;
+}
+inline double MovingImageVertical(GaugeElement* element) {
+    return As<MovingImageElement>(element)->vertical_source.value;
+}
+enum SpriteAxis { kHorizontal = 0, kVertical = 1, kRotation = 2 };
+inline double Sprite(GaugeElement* element, SpriteAxis axis) {
+    return As<SpriteElement>(element)->sources[axis].variable.value;
+}
+
+}  // namespace element_source
+
+// The value of an element's first source variable (offset 0x48 for every kind that has one), whatever
+// its kind; 0 for a static image, which has none. The callbacks shared by several kinds read this.
+double ElementValue(const GaugeElement* element);
