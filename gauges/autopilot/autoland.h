@@ -4,21 +4,10 @@
 
 #include <cstdint>
 
+#include "gauges/common/autoland_stage.h"
+
 class EventSink;
 struct PanelState;
-
-enum class AutolandStage : int32_t {
-    kArmed = 0,
-    kApproachSpeedSet = 1,
-    kBelow1100Ft = 2,
-    kBelow300Ft = 3,
-    kBelow110Ft = 4,
-    kFirstFlareTrim = 5,
-    kSecondFlareTrim = 6,
-    kThirdFlareTrim = 7,
-    kRollout = 8,
-    kAutopilotOff = 9,
-};
 
 enum class AutolandCheck : int32_t {
     kNotEvaluated = 0,

@@ -1,8 +1,9 @@
 #include "gauges/autopilot/mode_buttons.h"
 
 #include "gauges/autopilot/ap_events.h"
-#include "gauges/common/mode_predicates.h"
 #include "gauges/autopilot/mode_step.h"
+#include "gauges/common/lnav_mode.h"
+#include "gauges/common/mode_predicates.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
 
@@ -19,9 +20,9 @@ void SetNavigationSource(bool wanted, double flag, EventSink& events) {
 void LnavPush(PanelState& panel, ModeState& modes, const ModeButtonInputs& inputs, EventSink& events) {
     const bool low = panel.radio_altitude < kLnavVnavEngageHeightFt;
     const double nav_hold = panel.nav_hold_light_value;
-    if (panel.lnav_mode == 0) {
+    if (!LnavEngaged(panel)) {
         const bool map = panel.efis_mode_sel == kEfisModeMap;
-        panel.lnav_mode = map ? 1 : 2;
+        SetLnavMode(panel, map ? LnavMode::kLnav : LnavMode::kNav);
         SetNavigationSource(map, inputs.nav_source_flag, events);
         if (low) {
             // Below 400 ft LNAV only arms; it engages at 400 ft.
@@ -32,7 +33,7 @@ void LnavPush(PanelState& panel, ModeState& modes, const ModeButtonInputs& input
         }
         return;
     }
-    panel.lnav_mode = 0;
+    SetLnavMode(panel, LnavMode::kOff);
     SetNavigationSource(false, inputs.nav_source_flag, events);
     if (low) {
         modes.lnav_pending = 0;
@@ -104,7 +105,7 @@ void HdgSelPush(PanelState& panel, EventSink& events) {
         panel.hdg_sel_engaged = 0;
         events.Send(kHeadingHoldOff, 1);
     }
-    panel.lnav_mode = 0;
+    SetLnavMode(panel, LnavMode::kOff);
 }
 
 void HdgHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& events) {
@@ -121,7 +122,7 @@ void HdgHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& e
         panel.hdg_hold_engaged = 0;
         events.SendValue(kSetHeading, panel.mcp_heading);
     }
-    panel.lnav_mode = 0;
+    SetLnavMode(panel, LnavMode::kOff);
 }
 
 void AltKnobPush(PanelState& panel, EventSink& events) {
@@ -178,11 +179,11 @@ void ExclusiveModePush(int32_t& mine, int32_t& other, uint32_t my_on, uint32_t m
         }
         events.Send(my_on, 1);
         mine = 1;
-        panel.lnav_mode = 0;
+        SetLnavMode(panel, LnavMode::kOff);
     } else if (other == 0) {
         events.Send(my_off, 1);
         mine = 0;
-        panel.lnav_mode = 0;
+        SetLnavMode(panel, LnavMode::kOff);
     }
 }
 }  // namespace

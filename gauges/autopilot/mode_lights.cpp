@@ -1,6 +1,7 @@
 #include "gauges/autopilot/mode_lights.h"
 
 #include "gauges/autopilot/mode_step.h"
+#include "gauges/common/lnav_mode.h"
 #include "gauges/common/mode_predicates.h"
 #include "module/pictures.h"
 #include "state/panel_state.h"
@@ -13,7 +14,7 @@ double LnavLightPicture(PanelState& panel, double nav_hold) {
     panel.nav_hold_light_value = nav_hold;
     // Below 400 ft the light shows LNAV selected; above, the simulator's navigation hold.
     const bool low = panel.radio_altitude < kLnavVnavEngageHeightFt;
-    return Lit((panel.lnav_mode != 0 && low) || (nav_hold != 0 && !low));
+    return Lit((LnavEngaged(panel) && low) || (nav_hold != 0 && !low));
 }
 
 double VnavLightPicture(const PanelState& panel) { return Lit(panel.vnav_engaged != 0); }

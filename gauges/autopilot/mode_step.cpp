@@ -1,8 +1,9 @@
 #include "gauges/autopilot/mode_step.h"
 
 #include "gauges/autopilot/ap_events.h"
-#include "gauges/common/mode_predicates.h"
 #include "gauges/autopilot/vnav_schedule.h"
+#include "gauges/common/lnav_mode.h"
+#include "gauges/common/mode_predicates.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
 
@@ -16,7 +17,7 @@ constexpr uint32_t kMachSpeedBelow = 100;
 
 void LnavAt400Ft(PanelState& panel, ModeState& modes, EventSink& events) {
     // Happens at most once while the module is loaded: the latch is never cleared.
-    if (panel.lnav_mode != 0 && panel.radio_altitude >= kLnavVnavEngageHeightFt && modes.lnav_climb_engaged == 0 &&
+    if (LnavEngaged(panel) && panel.radio_altitude >= kLnavVnavEngageHeightFt && modes.lnav_climb_engaged == 0 &&
         modes.lnav_pending != 0) {
         events.Send(kNavHoldOn, 1);
         modes.lnav_climb_engaged = 1;
@@ -25,11 +26,11 @@ void LnavAt400Ft(PanelState& panel, ModeState& modes, EventSink& events) {
 }
 
 void NavigationSource(const PanelState& panel, ModeState& modes, const ModeStepInputs& inputs, EventSink& events) {
-    if (panel.lnav_mode == 0 && inputs.nav_source_flag != 0 && modes.nav_source_reset_sent == 0) {
+    if (!LnavEngaged(panel) && inputs.nav_source_flag != 0 && modes.nav_source_reset_sent == 0) {
         events.Send(kNavSourceSwitch, 1);
         modes.nav_source_reset_sent = 1;
     }
-    if (panel.lnav_mode != 0) modes.nav_source_reset_sent = 0;
+    if (LnavEngaged(panel)) modes.nav_source_reset_sent = 0;
 }
 
 void VnavFlchTakeOver(PanelState& panel, ModeState& modes, const ModeStepInputs& inputs, EventSink& events) {

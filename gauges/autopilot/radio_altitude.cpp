@@ -1,9 +1,9 @@
 #include "gauges/autopilot/radio_altitude.h"
 
+#include "module/simulator_units.h"
 #include "state/panel_state.h"
 
 namespace {
-constexpr double kMetresPerGroundUnit = 0.00390625;  // 1/256 m
 constexpr double kFeetPerMetre = 3.2804;
 // The aircraft's reference point sits this far above its wheels.
 constexpr double kGearHeightFt = 19;

@@ -3,11 +3,11 @@
 
 #include "module/effects.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 #include "state/panel_state.h"
 
 namespace {
 constexpr double kLandingFlapsAbove = 13600;
-constexpr double kKnotsPerMetrePerSecond = 1.94;
 constexpr double kDisarmBelowKt = 30;
 constexpr int32_t kFirstLandingSetting = 2;
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "module/numbers.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 
 namespace {
 constexpr double kFirstHalfMost = 115;
@@ -16,8 +17,6 @@ constexpr double kEprShownMost = 4;
 constexpr double kEprReferenceOffset = 0.07;
 constexpr double kEprReferenceLeast = 0.6;
 
-constexpr double kCelsiusPerRankine = 0.5555555555555556;
-constexpr double kKelvinOffset = 273.15;
 // The normal band 0 to 606 spans 199 degrees of the pointer, the caution band up to 630 the last 11.
 constexpr double kEgtNormalDegrees = 0.32838283828382836;  // 199/606
 constexpr double kEgtCautionDegrees = 0.4583333333333333;  // 11/24
@@ -30,7 +29,6 @@ constexpr double kFuelTemperatureFactor = 0.4;
 constexpr double kTemperatureLeast = -99;
 constexpr double kAirTemperatureMost = 99;
 constexpr double kFuelTemperatureMost = 99.9;
-constexpr double kFuelPoundsPerUnit = 6.69922;
 constexpr double kThousands = 0.001;
 constexpr double kReverserDeployed = -3000;
 

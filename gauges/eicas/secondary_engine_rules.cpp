@@ -4,6 +4,7 @@
 
 #include "module/numbers.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 
 namespace {
 constexpr double kArcDegreesPerPercent = 2;
@@ -16,8 +17,6 @@ constexpr double kFuelFlowScale = 0.001;
 constexpr double kOilPressureScale = 0.0000738525390625;
 constexpr double kOilPressureMost = 99;  // two characters
 constexpr double kOilPressureBarMost = 50;
-constexpr double kCelsiusPerRankine = 0.5555555555555556;
-constexpr double kKelvinOffset = 273.15;
 constexpr double kOilTemperatureMost = 99;
 constexpr double kOilQuantityScale = 0.00006103515625;
 constexpr double kOilQuantityFactor = 16;

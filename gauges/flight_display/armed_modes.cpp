@@ -1,5 +1,7 @@
 #include "gauges/flight_display/armed_modes.h"
 
+#include "gauges/common/autoland_stage.h"
+#include "gauges/common/lnav_mode.h"
 #include "module/pictures.h"
 #include "state/panel_state.h"
 
@@ -17,12 +19,13 @@ bool ReadyForTakeoff(const PanelState& panel, const AnnunciationInputs& in) {
 
 double ArmedRollPicture(const PanelState& panel, const AnnunciationInputs& in) {
     if (Set(in.heading_mode) && Set(in.approach_mode)) return kArmedLoc;
-    if (panel.lnav_mode != 0 && Set(in.takeoff_go_around)) return kArmedLnav;
+    if (LnavEngaged(panel) && Set(in.takeoff_go_around)) return kArmedLnav;
     if (ReadyForTakeoff(panel, in)) {
         const bool lateral_mode = Set(in.approach_mode) || Set(in.heading_mode) || Set(in.nav_mode);
-        return !lateral_mode && panel.lnav_mode != 0 ? kArmedLnav : kHiddenPicture;
+        return !lateral_mode && LnavEngaged(panel) ? kArmedLnav : kHiddenPicture;
     }
-    if (panel.autoland_active != 0) return panel.autoland_stage < 7 ? kArmedRollOut : kHiddenPicture;
+    if (panel.autoland_active != 0)
+        return AutolandStageOf(panel) < AutolandStage::kThirdFlareTrim ? kArmedRollOut : kHiddenPicture;
     return kHiddenPicture;
 }
 
@@ -34,6 +37,7 @@ double ArmedPitchPicture(const PanelState& panel, const AnnunciationInputs& in) 
                            panel.vnav_engaged != 0;
         return armed ? kArmedVnav : kHiddenPicture;
     }
-    if (panel.autoland_active != 0) return panel.autoland_stage < 5 ? kArmedFlare : kHiddenPicture;
+    if (panel.autoland_active != 0)
+        return AutolandStageOf(panel) < AutolandStage::kFirstFlareTrim ? kArmedFlare : kHiddenPicture;
     return kHiddenPicture;
 }

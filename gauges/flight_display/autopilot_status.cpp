@@ -1,5 +1,6 @@
 #include "gauges/flight_display/autopilot_status.h"
 
+#include "gauges/common/autoland_stage.h"
 #include "module/pictures.h"
 #include "state/panel_state.h"
 
@@ -39,10 +40,11 @@ double AutopilotStatusPicture(const PanelState& panel, AnnunciationState& state,
 
     // LAND 3: reset only once the autoland has ended at the touchdown or later, so an autoland that
     // ends earlier leaves the next one's LAND 3 plain from the start.
-    if (autopilot && autoland && panel.autoland_stage < 8 && state.land3_status.box == StatusBox::kNone) {
+    if (autopilot && autoland && AutolandStageOf(panel) < AutolandStage::kRollout &&
+        state.land3_status.box == StatusBox::kNone) {
         StartStatusBox(state.land3_status, now_ms);
     }
-    if (!autoland && panel.autoland_stage >= 8) state.land3_status.box = StatusBox::kNone;
+    if (!autoland && AutolandStageOf(panel) >= AutolandStage::kRollout) state.land3_status.box = StatusBox::kNone;
 
     if (autopilot && state.ap_status.box != StatusBox::kNone) return BoxPicture(state.ap_status, kApBoxed);
     if (!autopilot && flight_director && state.fd_status.box != StatusBox::kNone) {

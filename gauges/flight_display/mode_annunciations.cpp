@@ -1,72 +1,128 @@
 #include "gauges/flight_display/mode_annunciations.h"
 
+#include <cstddef>
+
+#include "gauges/common/autoland_stage.h"
+#include "gauges/common/lnav_mode.h"
 #include "state/panel_state.h"
 
 namespace {
 bool Set(double value) { return value != 0; }
-bool SpeedHold(const AnnunciationInputs& in) { return Set(in.airspeed_hold) || Set(in.mach_hold); }
+
+// What the tables ask, worked out once per annunciation.
+struct ModeFacts {
+    bool altitude_hold, approach, toga, flight_director, on_ground, autoland, heading, nav;
+    bool vnav, flch, hdg_sel, hdg_hold, speed_hold, autothrottle_armed;
+    double vs;  // the selected vertical speed: > 0 climb, 0 level, < 0 descent
+    double airspeed_kt, flap_position;
+    AutolandStage stage;
+    LnavMode lnav;
+};
+
+ModeFacts FactsOf(const PanelState& panel, const AnnunciationInputs& in) {
+    ModeFacts f{};
+    f.altitude_hold = Set(in.altitude_hold);
+    f.approach = Set(in.approach_mode);
+    f.toga = Set(in.takeoff_go_around);
+    f.flight_director = Set(in.flight_director_switch);
+    f.on_ground = Set(in.on_ground);
+    f.autoland = panel.autoland_active != 0;
+    f.heading = Set(in.heading_mode);
+    f.nav = Set(in.nav_mode);
+    f.vnav = panel.vnav_engaged != 0;
+    f.flch = panel.flch_engaged != 0;
+    f.hdg_sel = panel.hdg_sel_engaged != 0;
+    f.hdg_hold = panel.hdg_hold_engaged != 0;
+    f.speed_hold = Set(in.airspeed_hold) || Set(in.mach_hold);
+    f.autothrottle_armed = Set(in.autothrottle_armed);
+    f.vs = in.selected_vertical_speed;
+    f.airspeed_kt = in.airspeed_kt;
+    f.flap_position = in.flap_position;
+    f.stage = AutolandStageOf(panel);
+    f.lnav = LnavModeOf(panel);
+    return f;
+}
+
+bool Flaring(AutolandStage stage) {
+    return stage == AutolandStage::kFirstFlareTrim || stage == AutolandStage::kSecondFlareTrim;
+}
+bool RollingOut(AutolandStage stage) {
+    return stage == AutolandStage::kThirdFlareTrim || stage == AutolandStage::kRollout;
+}
+bool Retarded(AutolandStage stage) { return stage == AutolandStage::kSecondFlareTrim || RollingOut(stage); }
+
+// One row of a table: the mode shows when its condition holds and no row above it matched.
+template <typename Mode>
+struct ModeRow {
+    bool (*holds)(const ModeFacts&);
+    Mode mode;
+};
+
+template <typename Mode, size_t N>
+Mode FirstMatching(const ModeRow<Mode> (&rows)[N], const ModeFacts& facts) {
+    for (const ModeRow<Mode>& row : rows) {
+        if (row.holds(facts)) return row.mode;
+    }
+    return Mode::kNone;
+}
+
+using F = const ModeFacts&;
+// clang-format off
+constexpr ModeRow<PitchMode> kPitchModes[] = {
+    {[](F f) { return f.altitude_hold && f.vs != 0 && !f.flch && !f.vnav; },              PitchMode::kVs},
+    {[](F f) { return f.altitude_hold && f.vs == 0 && !f.vnav; },                          PitchMode::kAlt},
+    {[](F f) { return f.altitude_hold && f.vs > 0 && f.vnav; },                            PitchMode::kVnavSpd},
+    {[](F f) { return f.altitude_hold && f.vs == 0 && f.vnav; },                           PitchMode::kVnavAlt},
+    {[](F f) { return f.altitude_hold && f.vs < 0 && f.vnav; },                            PitchMode::kVnavPth},
+    {[](F f) { return f.altitude_hold && f.vs != 0 && f.flch; },                           PitchMode::kFlchSpd},
+    {[](F f) { return f.altitude_hold; },                                                  PitchMode::kNone},
+    {[](F f) { return f.toga; },                                                           PitchMode::kToga},
+    {[](F f) { return f.flight_director && f.on_ground && !f.autoland && !f.approach && f.vs == 0; },
+                                                                                           PitchMode::kToga},
+    {[](F f) { return f.approach && f.stage < AutolandStage::kFirstFlareTrim; },           PitchMode::kGs},
+    {[](F f) { return f.approach && Flaring(f.stage); },                                   PitchMode::kFlare},
+};
+
+constexpr ModeRow<RollMode> kRollModes[] = {
+    {[](F f) { return f.toga; },                                                           RollMode::kToga},
+    {[](F f) { return f.flight_director && f.on_ground && !f.autoland && !f.approach && !f.heading && !f.nav; },
+                                                                                           RollMode::kToga},
+    {[](F f) { return f.hdg_sel && f.heading; },                                           RollMode::kHdgSel},
+    {[](F f) { return f.hdg_hold && f.heading; },                                          RollMode::kHdgHold},
+    // The simulator's heading mode engaged without either button: shown as HDG SEL.
+    {[](F f) { return !f.hdg_sel && !f.hdg_hold && f.heading; },                           RollMode::kHdgSel},
+    {[](F f) { return f.approach && f.stage < AutolandStage::kThirdFlareTrim; },           RollMode::kLoc},
+    {[](F f) { return f.nav && f.lnav == LnavMode::kNav; },                                RollMode::kNav},
+    {[](F f) { return f.nav && f.lnav == LnavMode::kLnav; },                               RollMode::kLnav},
+    {[](F f) { return f.autoland && RollingOut(f.stage); },                                RollMode::kRollOut},
+};
+
+constexpr ModeRow<AutothrottleMode> kAutothrottleModes[] = {
+    {[](F f) { return !f.autothrottle_armed; },                                            AutothrottleMode::kNone},
+    {[](F f) { return f.speed_hold && (f.flch || f.vnav) && f.vs < 0; },                   AutothrottleMode::kHold},
+    {[](F f) { return f.speed_hold && !f.flch && !f.vnav && f.stage < AutolandStage::kSecondFlareTrim; },
+                                                                                           AutothrottleMode::kSpd},
+    {[](F f) { return !f.speed_hold && f.toga && f.airspeed_kt <= 80; },                   AutothrottleMode::kThrRef},
+    {[](F f) { return !f.speed_hold && f.toga && f.flap_position <= 10241; },              AutothrottleMode::kHold},
+    {[](F f) { return !f.speed_hold && f.toga && !f.on_ground; },                          AutothrottleMode::kThr},
+    {[](F f) { return f.speed_hold && f.vnav && f.vs > 0; },                               AutothrottleMode::kThrRef},
+    {[](F f) { return f.speed_hold && f.vnav && f.vs == 0; },                              AutothrottleMode::kSpd},
+    {[](F f) { return f.speed_hold && f.flch && f.vs >= 0; },                              AutothrottleMode::kThr},
+    {[](F f) { return f.speed_hold && Retarded(f.stage); },                                AutothrottleMode::kIdle},
+};
+// clang-format on
 }  // namespace
 
 PitchMode PitchModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    const bool vnav = panel.vnav_engaged != 0;
-    const bool flch = panel.flch_engaged != 0;
-    const double vs = in.selected_vertical_speed;
-    if (Set(in.altitude_hold)) {
-        if (vs != 0 && !flch && !vnav) return PitchMode::kVs;
-        if (vs == 0 && !vnav) return PitchMode::kAlt;
-        if (vs > 0 && vnav) return PitchMode::kVnavSpd;
-        if (vs == 0 && vnav) return PitchMode::kVnavAlt;
-        if (vs < 0 && vnav) return PitchMode::kVnavPth;
-        if (vs != 0 && flch) return PitchMode::kFlchSpd;
-        return PitchMode::kNone;
-    }
-    if (Set(in.takeoff_go_around)) return PitchMode::kToga;
-    if (Set(in.flight_director_switch) && Set(in.on_ground) && panel.autoland_active == 0 && !Set(in.approach_mode) &&
-        vs == 0) {
-        return PitchMode::kToga;
-    }
-    if (Set(in.approach_mode) && panel.autoland_stage < 5) return PitchMode::kGs;
-    if (Set(in.approach_mode) && (panel.autoland_stage == 5 || panel.autoland_stage == 6)) return PitchMode::kFlare;
-    return PitchMode::kNone;
+    return FirstMatching(kPitchModes, FactsOf(panel, in));
 }
 
 RollMode RollModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    const bool hdg = Set(in.heading_mode);
-    if (Set(in.takeoff_go_around)) return RollMode::kToga;
-    if (Set(in.flight_director_switch) && Set(in.on_ground) && panel.autoland_active == 0 && !Set(in.approach_mode) &&
-        !hdg && !Set(in.nav_mode)) {
-        return RollMode::kToga;
-    }
-    if (panel.hdg_sel_engaged != 0 && hdg) return RollMode::kHdgSel;
-    if (panel.hdg_hold_engaged != 0 && hdg) return RollMode::kHdgHold;
-    // The simulator's heading mode engaged without either button: shown as HDG SEL.
-    if (panel.hdg_sel_engaged == 0 && panel.hdg_hold_engaged == 0 && hdg) return RollMode::kHdgSel;
-    if (Set(in.approach_mode) && panel.autoland_stage < 7) return RollMode::kLoc;
-    if (Set(in.nav_mode) && panel.lnav_mode == 2) return RollMode::kNav;
-    if (Set(in.nav_mode) && panel.lnav_mode == 1) return RollMode::kLnav;
-    if (panel.autoland_active != 0 && (panel.autoland_stage == 7 || panel.autoland_stage == 8)) return RollMode::kRollOut;
-    return RollMode::kNone;
+    return FirstMatching(kRollModes, FactsOf(panel, in));
 }
 
 AutothrottleMode AutothrottleModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    const bool vnav = panel.vnav_engaged != 0;
-    const bool flch = panel.flch_engaged != 0;
-    const bool speed_hold = SpeedHold(in);
-    const double vs = in.selected_vertical_speed;
-    const int32_t stage = panel.autoland_stage;
-    if (!Set(in.autothrottle_armed)) return AutothrottleMode::kNone;
-    if (speed_hold && (flch || vnav) && vs < 0) return AutothrottleMode::kHold;
-    if (speed_hold && !flch && !vnav && stage < 6) return AutothrottleMode::kSpd;
-    if (!speed_hold && Set(in.takeoff_go_around)) {
-        if (in.airspeed_kt <= 80) return AutothrottleMode::kThrRef;
-        if (in.flap_position <= 10241) return AutothrottleMode::kHold;
-        if (!Set(in.on_ground)) return AutothrottleMode::kThr;
-    }
-    if (speed_hold && vnav && vs > 0) return AutothrottleMode::kThrRef;
-    if (speed_hold && vnav && vs == 0) return AutothrottleMode::kSpd;
-    if (speed_hold && flch && vs >= 0) return AutothrottleMode::kThr;
-    if (speed_hold && (stage == 6 || stage == 7 || stage == 8)) return AutothrottleMode::kIdle;
-    return AutothrottleMode::kNone;
+    return FirstMatching(kAutothrottleModes, FactsOf(panel, in));
 }
 
 int32_t BoxedPicture(PitchMode mode) {

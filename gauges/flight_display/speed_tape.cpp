@@ -1,10 +1,33 @@
 #include "gauges/flight_display/speed_tape.h"
 
+#include <limits>
+
 namespace {
 constexpr double kTapeTop = 960;
 constexpr double kSlowestSpeed = 30;
 constexpr double kSelectedMarkerLimit = 60;
 constexpr double kLimitMarkerLimit = 77;
+
+// The flap placard speeds by lever position: the first detent (up to 2053) keeps 280 kt; in each
+// later band the limit falls from its placard speed as the flaps run out.
+struct FlapBand {
+    double above;
+    double up_to;
+    double placard_kt;
+    double origin;
+    double kt_per_unit;
+};
+constexpr double kBeyondFullFlap = std::numeric_limits<double>::infinity();
+// clang-format off
+constexpr FlapBand kFlapBands[] = {
+    // above  up to            placard  from    kt per unit
+    {2053,    6147,            260,     2046,   0.00487685930260912},
+    {6147,    10241,           240,     6140,   0.00487685930260912},
+    {10241,   12288,           230,     10234,  0.004868549172346641},
+    {12288,   14335,           205,     12281,  0.004868549172346641},
+    {14335,   kBeyondFullFlap, 190,     14335,  0.004885197850512946},
+};
+// clang-format on
 }  // namespace
 
 double MachNumber(double mach_raw) { return mach_raw * 3.2 / 65536; }
@@ -25,17 +48,11 @@ double LimitSpeed(const SpeedLimitInputs& in) {
     if (in.gear_extension != 0) limit = 210;
     const double f = in.flap_position;
     if (f != 0) limit = 280;
-    // The first flap detent (up to 2053) keeps 280; each later band falls from its placard speed.
-    if (f > 2053 && f <= 6147) {
-        limit = 260 - (f - 2046) * 0.00487685930260912;
-    } else if (f > 6147 && f <= 10241) {
-        limit = 240 - (f - 6140) * 0.00487685930260912;
-    } else if (f > 10241 && f <= 12288) {
-        limit = 230 - (f - 10234) * 0.004868549172346641;
-    } else if (f > 12288 && f <= 14335) {
-        limit = 205 - (f - 12281) * 0.004868549172346641;
-    } else if (f > 14335) {
-        limit = 190 - (f - 14335) * 0.004885197850512946;
+    for (const FlapBand& band : kFlapBands) {
+        if (f > band.above && f <= band.up_to) {
+            limit = band.placard_kt - (f - band.origin) * band.kt_per_unit;
+            break;
+        }
     }
     return limit;
 }

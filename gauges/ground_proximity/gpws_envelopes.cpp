@@ -1,8 +1,8 @@
 #include "gauges/ground_proximity/gpws_envelopes.h"
+#include "module/simulator_units.h"
 
 namespace {
 // The envelopes' own factor from 1/256 m/s to ft/min; the callouts use a slightly different one.
-constexpr double kFeetPerMinutePerUnit = 0.76884375;
 
 // The gear counts as down beyond this extension, as up below it; exactly this much is neither.
 constexpr double kGearDownExtension = 16380;
@@ -42,7 +42,7 @@ bool Glideslope(double ra, const GpwsInputs& inputs) {
 }
 }  // namespace
 
-double GpwsVerticalSpeedFpm(double vertical_speed) { return vertical_speed * kFeetPerMinutePerUnit; }
+double GpwsVerticalSpeedFpm(double vertical_speed) { return vertical_speed * kFeetPerMinutePerVerticalSpeedUnit; }
 
 GpwsConditions EvaluateGpwsConditions(double radio_altitude_ft, const GpwsInputs& inputs) {
     const double ra = radio_altitude_ft;

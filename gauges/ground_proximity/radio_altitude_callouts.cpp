@@ -1,11 +1,11 @@
 #include "gauges/ground_proximity/radio_altitude_callouts.h"
 
 #include "module/effects.h"
+#include "module/simulator_units.h"
 #include "state/panel_state.h"
 
 namespace {
 // 196.8503937 ft/min per m/s, for a speed counted in 1/256 m/s.
-constexpr double kFeetPerMinutePerUnit = 0.7689468503937007;
 constexpr double kFlapScalePerPosition = 6.103888176768602e-05;  // 1 / 16383
 constexpr double kFullFlapScale = 250;
 constexpr double kLandingFlapScale = 175;
@@ -35,7 +35,9 @@ constexpr CalloutRow kCallouts[kCalloutCount] = {
 // clang-format on
 }  // namespace
 
-double CalloutVerticalSpeedFpm(double vertical_speed) { return vertical_speed * kFeetPerMinutePerUnit; }
+double CalloutVerticalSpeedFpm(double vertical_speed) {
+    return vertical_speed * kExactFeetPerMinutePerVerticalSpeedUnit;
+}
 
 double CalloutFlapScale(double flap_position) { return flap_position * kFlapScalePerPosition * kFullFlapScale; }
 

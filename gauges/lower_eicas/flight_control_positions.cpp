@@ -4,11 +4,11 @@
 
 #include "module/numbers.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 
 namespace {
 constexpr double kSpoilerScale = 0.006103515625;  // 100 / 16384
 constexpr double kSpoilerRetracted = -100;
-constexpr double kRawUnit = 0.00006103515625;  // 1 / 16384
 constexpr double kStabilizerUnits = 7;
 constexpr double kTwoDigitStabilizer = 10;
 constexpr double kRudderTrimUnits = 15;
@@ -31,7 +31,7 @@ double ElevatorPosition(double elevator_pct) { return -elevator_pct; }
 double RudderPosition(double rudder_pct) { return rudder_pct; }
 
 SynopticText StabilizerText(double stabilizer_trim) {
-    const double units = (stabilizer_trim * kRawUnit + 1) * kStabilizerUnits;
+    const double units = (stabilizer_trim * kFractionPerRawUnit + 1) * kStabilizerUnits;
     return units >= kTwoDigitStabilizer ? PrintedText(units, "%.2f", units) : PrintedText(units, " %.2f", units);
 }
 
@@ -46,7 +46,7 @@ SynopticText RudderTrimText(double rudder_trim_pct) {
 }
 
 double HydraulicLossOverlayFrame(double left_pressure, double right_pressure, double centre_pressure) {
-    const bool all_lost =
-        left_pressure * kRawUnit < 1 && right_pressure * kRawUnit < 1 && centre_pressure * kRawUnit < 1;
+    const bool all_lost = left_pressure * kFractionPerRawUnit < 1 && right_pressure * kFractionPerRawUnit < 1 &&
+                          centre_pressure * kFractionPerRawUnit < 1;
     return all_lost ? 0 : kHiddenPicture;
 }

@@ -4,9 +4,9 @@
 
 #include "module/numbers.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 
 namespace {
-constexpr double kFuelPoundsPerUnit = 6.69922;
 constexpr double kThousands = 0.001;
 constexpr double kTemperatureScale = 256;
 constexpr double kFuelTemperatureFactor = 0.4;

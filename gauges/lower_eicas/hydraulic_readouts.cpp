@@ -4,9 +4,9 @@
 
 #include "module/numbers.h"
 #include "module/pictures.h"
+#include "module/simulator_units.h"
 
 namespace {
-constexpr double kRawUnit = 0.00006103515625;  // 1 / 16384
 constexpr double kPsiPerUnit = 144;
 constexpr double kFraction = 0.01;
 // Beyond this the two-decimal text is no number worth reading back; the value is returned as it came.
@@ -36,10 +36,10 @@ double ReadBack(const char* text, double unprinted) {
 }
 }  // namespace
 
-double SystemPressurisedFrame(double pressure) { return pressure * kRawUnit > 1 ? 0 : kHiddenPicture; }
+double SystemPressurisedFrame(double pressure) { return pressure * kFractionPerRawUnit > 1 ? 0 : kHiddenPicture; }
 
 SynopticText HydraulicPressureText(double pressure) {
-    const double psi = pressure * kRawUnit * kPsiPerUnit;
+    const double psi = pressure * kFractionPerRawUnit * kPsiPerUnit;
     SynopticText readout = PrintedText(psi, "%4d", TruncateToInt32(psi));
     readout.recolour = true;
     readout.colour = psi >= kHydraulicPressureNormalPsi ? kSynopticTextColour : kSynopticAmber;

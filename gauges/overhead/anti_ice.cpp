@@ -5,29 +5,27 @@
 #include "module/effects.h"
 
 namespace {
-constexpr uint32_t kAntiIceOff = 0;
-constexpr uint32_t kAntiIceAuto = 1;
-constexpr uint32_t kAntiIceOn = 2;
 
 // AUTO leaves an engine's anti-ice off, ON wants it on, OFF leaves it alone.
 void EngineAntiIce(uint32_t selector, double anti_ice, uint32_t flip, EventSink& events) {
-    if ((selector == kAntiIceAuto && anti_ice != 0) || (selector == kAntiIceOn && anti_ice == 0)) events.Send(flip, 1);
+    if ((selector == kSelectorAuto && anti_ice != 0) || (selector == kSelectorOn && anti_ice == 0))
+        events.Send(flip, 1);
 }
 }  // namespace
 
 void AntiIceLogic(const OverheadControls& controls, const AntiIceInputs& inputs, EventSink& events) {
     switch (controls.wing_anti_ice_selector) {
-        case kAntiIceOff:
+        case kSelectorOff:
             if (inputs.wing_input_x != 0) events.Send(oh_event::kWingAntiIceOff, 1);
             break;
-        case kAntiIceAuto:
+        case kSelectorAuto:
             if (inputs.wing_input_x == 0) {
                 events.Send(oh_event::kWingAntiIceAuto, 1);
             } else if (inputs.wing_input_y != 0) {
                 events.Send(oh_event::kWingAntiIceFlip, 1);
             }
             break;
-        case kAntiIceOn:
+        case kSelectorOn:
             if (inputs.wing_input_y == 0) events.Send(oh_event::kWingAntiIceFlip, 1);
             break;
         default: break;

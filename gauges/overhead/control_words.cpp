@@ -4,9 +4,9 @@
 #include "module/effects.h"
 #include "state/panel_state.h"
 
-uint32_t SelectorDown(uint32_t word) { return word != kSelectorLeft ? word - 1 : word; }
+uint32_t SelectorDown(uint32_t word) { return word != kSelectorOff ? word - 1 : word; }
 
-uint32_t SelectorUp(uint32_t word) { return word < kSelectorRight ? word + 1 : kSelectorRight; }
+uint32_t SelectorUp(uint32_t word) { return word < kSelectorOn ? word + 1 : kSelectorOn; }
 
 uint32_t ToggleWord(uint32_t word) { return word == 0 ? 1 : 0; }
 

@@ -8,10 +8,11 @@
 class EventSink;
 struct PanelState;
 
-// Selector positions: 0 left, 1 up, 2 right, which is also the knob's picture.
-inline constexpr uint32_t kSelectorLeft = 0;
-inline constexpr uint32_t kSelectorUp = 1;
-inline constexpr uint32_t kSelectorRight = 2;
+// The three-position selectors (demand pumps, passenger signs, anti-ice): OFF to the left, AUTO up,
+// ON to the right. The position is also the knob's picture.
+inline constexpr uint32_t kSelectorOff = 0;
+inline constexpr uint32_t kSelectorAuto = 1;
+inline constexpr uint32_t kSelectorOn = 2;
 
 // The APU knob: OFF, ON, START.
 inline constexpr int32_t kApuOff = 0;

@@ -11,9 +11,9 @@ namespace {
 // stopped the sequencer is left as it is.
 void EngineSystemWants(PumpSequence& sequence, uint32_t selector, double engine_running_copy, double pump_switch) {
     if (sequence != PumpSequence::kIdle || engine_running_copy == 0) return;
-    if (selector != kSelectorLeft && pump_switch == 0) {
+    if (selector != kSelectorOff && pump_switch == 0) {
         sequence = PumpSequence::kSwitchOnWanted;
-    } else if (selector == kSelectorLeft && pump_switch != 0) {
+    } else if (selector == kSelectorOff && pump_switch != 0) {
         sequence = PumpSequence::kSwitchOffWanted;
     }
 }

@@ -5,29 +5,27 @@
 #include "state/panel_state.h"
 
 namespace {
-constexpr uint32_t kSignOff = 0;
-constexpr uint32_t kSignAuto = 1;
-constexpr uint32_t kSignOn = 2;
 
 // Each sign keeps its state between the conditions that turn it on and those that turn it off.
 void NoSmokingSign(PanelState& panel, uint32_t selector, bool on_ground) {
-    const bool automatic = selector == kSignAuto;
+    const bool automatic = selector == kSelectorAuto;
     if (panel.no_smoking_sign == 0) {
-        if ((automatic && on_ground) || selector == kSignOn || (automatic && panel.radio_altitude < kNoSmokingAutoOffFt)) {
+        if ((automatic && on_ground) || selector == kSelectorOn ||
+            (automatic && panel.radio_altitude < kNoSmokingAutoOffFt)) {
             panel.no_smoking_sign = 1;
         }
-    } else if (selector == kSignOff || (automatic && panel.radio_altitude >= kNoSmokingAutoOffFt)) {
+    } else if (selector == kSelectorOff || (automatic && panel.radio_altitude >= kNoSmokingAutoOffFt)) {
         panel.no_smoking_sign = 0;
     }
 }
 
 void SeatBeltSign(PanelState& panel, uint32_t selector, bool on_ground) {
-    const bool automatic = selector == kSignAuto;
+    const bool automatic = selector == kSelectorAuto;
     if (panel.seat_belt_sign == 0) {
-        if ((automatic && on_ground) || selector == kSignOn || (automatic && panel.flap_setting_deg != 0)) {
+        if ((automatic && on_ground) || selector == kSelectorOn || (automatic && panel.flap_setting_deg != 0)) {
             panel.seat_belt_sign = 1;
         }
-    } else if (selector == kSignOff ||
+    } else if (selector == kSelectorOff ||
                (automatic && panel.flap_setting_deg == 0 && panel.radio_altitude > kSeatBeltsAutoOffFt)) {
         panel.seat_belt_sign = 0;
     }

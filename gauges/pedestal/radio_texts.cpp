@@ -1,10 +1,9 @@
 #include "gauges/pedestal/radio_texts.h"
 
 #include "module/numbers.h"
+#include "module/simulator_units.h"
 
-namespace {
-constexpr double kDegreesPerRadialUnit = 0.0054931640625;  // 360 / 65536
-}  // namespace
+namespace {}  // namespace
 
 WholeNumberText ComFrequencyText(double frequency_khz) {
     return {"%6d", TruncateToInt32(frequency_khz), frequency_khz};

@@ -1,0 +1,17 @@
+// The lateral navigation mode, as the shared word lnav_mode holds it: the LNAV push chooses it by the
+// EFIS mode selector, the flight display annunciates it.
+#pragma once
+
+#include <cstdint>
+
+#include "state/panel_state.h"
+
+enum class LnavMode : int32_t {
+    kOff = 0,
+    kLnav = 1,  // engaged with the EFIS mode selector at MAP: annunciated LNAV
+    kNav = 2,   // engaged with the selector elsewhere: annunciated NAV
+};
+
+inline LnavMode LnavModeOf(const PanelState& panel) { return static_cast<LnavMode>(panel.lnav_mode); }
+inline bool LnavEngaged(const PanelState& panel) { return LnavModeOf(panel) != LnavMode::kOff; }
+inline void SetLnavMode(PanelState& panel, LnavMode mode) { panel.lnav_mode = static_cast<int32_t>(mode); }
