@@ -36,5 +36,13 @@ public:
     void Play(AlertSound* sound, int32_t volume, int32_t loop) override;
 };
 
+// An aural alert as a rule receives it: its sound, and the gate every aural alert obeys (the shared
+// word alerts_enabled). A rule plays the sound only while the gate is open.
+struct GatedAlert {
+    int32_t alerts_enabled = 1;
+    AlertSound* sound = nullptr;
+    bool Open() const { return alerts_enabled != 0; }
+};
+
 HostEventSink& HostEvents();
 AlertSoundSink& AlertSounds();

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-struct PanelState;
-class SoundSink;
+#include "module/effects.h"
 
 struct AltitudeAlertState {
     int32_t alt_alert_band = 0;
@@ -19,6 +18,7 @@ struct AltitudeAlertInputs {
 
 inline constexpr int32_t kAltitudeAlertVolume = 100;
 
-// The box's picture (1 shown, -1 hidden); requests the sound in every frame spent in the window.
-double AltitudeAlertBox(const PanelState& panel, AltitudeAlertState& state, const AltitudeAlertInputs& inputs,
+// The box's picture (1 shown, hidden otherwise); requests the alert's sound in every frame spent in the
+// window while its gate is open.
+double AltitudeAlertBox(AltitudeAlertState& state, const AltitudeAlertInputs& inputs, const GatedAlert& alert,
                         SoundSink& sounds);

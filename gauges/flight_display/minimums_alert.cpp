@@ -1,7 +1,5 @@
 #include "gauges/flight_display/minimums_alert.h"
 
-#include "state/panel_state.h"
-
 namespace {
 constexpr double kAlertBandFt = 20;
 constexpr uint32_t kFlashMs = 500;
@@ -10,17 +8,17 @@ constexpr uint32_t kBlinkingMs = 4000;
 constexpr double kClimbEndsAlertFpm = 1000;
 }  // namespace
 
-MinimumsReadout MinimumsReadoutUpdate(const PanelState& panel, MinimumsAlertState& state,
+MinimumsReadout MinimumsReadoutUpdate(const MinimumsWords& words, MinimumsAlertState& state,
                                       const MinimumsReadoutInputs& inputs, uint32_t now_ms) {
     const uint32_t colour = state.mins_alerting != 0 ? kMinimumsAlertColour : kMinimumsColour;
-    const bool baro = panel.mins_baro != 0;
-    const double reference = baro ? inputs.present_altitude_ft : panel.radio_altitude;
-    if (panel.mins_value - kAlertBandFt < reference && reference < panel.mins_value && inputs.vertical_speed_fpm < 0 &&
-        panel.mins_shown != 0 && state.mins_alerting == 0) {
+    const bool baro = words.mins_baro != 0;
+    const double reference = baro ? inputs.present_altitude_ft : words.radio_altitude;
+    if (words.mins_value - kAlertBandFt < reference && reference < words.mins_value && inputs.vertical_speed_fpm < 0 &&
+        words.mins_shown != 0 && state.mins_alerting == 0) {
         state.mins_alert_start.Start(now_ms);
         state.mins_alerting = 1;
     }
-    const int32_t minimums = IntegerPart(panel.mins_value);
+    const int32_t minimums = IntegerPart(words.mins_value);
     return {colour, baro ? NumberText{"BARO %4d", minimums} : NumberText{"RADIO %3d", minimums}};
 }
 
@@ -49,6 +47,6 @@ void MinimumsBlinkStep(MinimumsAlertState& state, double on_ground, double pfd_v
     }
 }
 
-bool MinimumsReadoutShown(const PanelState& panel, const MinimumsAlertState& state) {
-    return state.mins_blink_on != 0 || (panel.mins_shown != 0 && state.mins_alerting == 0);
+bool MinimumsReadoutShown(int32_t mins_shown, const MinimumsAlertState& state) {
+    return state.mins_blink_on != 0 || (mins_shown != 0 && state.mins_alerting == 0);
 }

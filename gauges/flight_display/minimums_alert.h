@@ -8,8 +8,6 @@
 #include "gauges/flight_display/display_numbers.h"
 #include "module/millisecond_timer.h"
 
-struct PanelState;
-
 enum class MinimumsPhase : int32_t {
     kBlinking = 0,       // the first 3.5 s: four flashes
     kEndOfBlinking = 1,  // 3.5 s to 4 s
@@ -27,6 +25,15 @@ inline constexpr uint32_t kMinimumsAlertColour = 0x5affff;
 inline constexpr uint32_t kMinimumsColour = 0x32fa32;
 inline constexpr uint32_t kMinimumsReadoutLength = 9;
 
+// The shared words the readout reads (the EFIS control panel's minimums and the radio altitude),
+// named as the panel state names them.
+struct MinimumsWords {
+    int32_t mins_baro = 0;      // 0 RADIO, else BARO
+    double mins_value = 200;    // ft
+    int32_t mins_shown = 0;     // the crew displays the minimums
+    double radio_altitude = 0;  // ft, the reference while the minimums are RADIO
+};
+
 struct MinimumsReadoutInputs {
     double present_altitude_ft = 0;  // the reference while the minimums are BARO
     double vertical_speed_fpm = 0;
@@ -39,7 +46,7 @@ struct MinimumsReadout {
 
 // Each update of the readout: its colour (as the alert stood before this update), the start of the
 // alert, and its text.
-MinimumsReadout MinimumsReadoutUpdate(const PanelState& panel, MinimumsAlertState& state,
+MinimumsReadout MinimumsReadoutUpdate(const MinimumsWords& words, MinimumsAlertState& state,
                                       const MinimumsReadoutInputs& inputs, uint32_t now_ms);
 
 // Each frame, in the gauge callback: the flashes, then the end of the alert.
@@ -47,4 +54,4 @@ void MinimumsBlinkStep(MinimumsAlertState& state, double on_ground, double pfd_v
 
 // Whether the readout shows this frame: while it flashes on, or while the minimums are displayed and
 // no alert runs.
-bool MinimumsReadoutShown(const PanelState& panel, const MinimumsAlertState& state);
+bool MinimumsReadoutShown(int32_t mins_shown, const MinimumsAlertState& state);

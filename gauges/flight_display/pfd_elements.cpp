@@ -205,7 +205,9 @@ double TORVIK_CALL MinimumsReadoutText(GaugeElement* element) {
     MinimumsReadoutInputs inputs;
     inputs.present_altitude_ft = Panel().records.ap_present_altitude_ft;
     inputs.vertical_speed_fpm = TextVerticalSpeedFpm(Text(element, 0));
-    const MinimumsReadout readout = MinimumsReadoutUpdate(Panel(), Pfd().minimums, inputs, platform::Milliseconds());
+    const PanelState& panel = Panel();
+    const MinimumsWords words{panel.mins_baro, panel.mins_value, panel.mins_shown, panel.radio_altitude};
+    const MinimumsReadout readout = MinimumsReadoutUpdate(words, Pfd().minimums, inputs, platform::Milliseconds());
     AsString(element)->text_colour = readout.text_colour;
     return Show(element, readout.text);
 }
@@ -214,7 +216,8 @@ double TORVIK_CALL AltitudeAlertIcon(GaugeElement*) {
     AltitudeAlertInputs inputs;
     inputs.target_altitude_ft = Panel().records.ap_target_altitude_ft;
     inputs.present_altitude_ft = Panel().records.ap_present_altitude_ft;
-    return AltitudeAlertBox(Panel(), Pfd().altitude_alert, inputs, AlertSounds());
+    const GatedAlert alert{Panel().alerts_enabled, Panel().sounds.snd_alt};
+    return AltitudeAlertBox(Pfd().altitude_alert, inputs, alert, AlertSounds());
 }
 
 double TORVIK_CALL AlwaysHiddenIcon(GaugeElement*) { return kHiddenPicture; }

@@ -45,6 +45,6 @@ std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const PanelState& 
         {kBaroUnit, !standard},
         {kStdCaption, standard},
         {kRadioAltitude, state.display.ra_readout_shown != 0},
-        {kMinimumsReadout, MinimumsReadoutShown(panel, state.minimums)},
+        {kMinimumsReadout, MinimumsReadoutShown(panel.mins_shown, state.minimums)},
     }};
 }

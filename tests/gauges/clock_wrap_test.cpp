@@ -208,12 +208,12 @@ TEST(ClockWrap, StatusBoxGoesPlainOnTime) {
 TEST(ClockWrap, MinimumsBlinkKeepsItsRhythmAcrossTheWrap) {
     constexpr uint32_t kSteadyAfterMs = 4000;
     for (uint32_t started : StartsBeforeTheWrap(kSteadyAfterMs)) {
-        PanelState panel;
-        panel.mins_value = 200;
-        panel.mins_shown = 1;
-        panel.radio_altitude = 190;
+        MinimumsWords words;
+        words.mins_value = 200;
+        words.mins_shown = 1;
+        words.radio_altitude = 190;
         MinimumsAlertState state;
-        MinimumsReadoutUpdate(panel, state, MinimumsReadoutInputs{0, -800}, started);
+        MinimumsReadoutUpdate(words, state, MinimumsReadoutInputs{0, -800}, started);
         ASSERT_EQ(state.mins_alerting, 1) << "the alert did not start";
         for (uint32_t elapsed = 0; elapsed <= kSteadyAfterMs + 2 * kFrameMs; elapsed += 25) {
             MinimumsBlinkStep(state, 0, -800, started + elapsed);

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "gauges/flight_display/altitude_alert.h"
-#include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
 
 namespace {
@@ -33,12 +32,11 @@ TEST(AltitudeAlert, BoxAndSoundByTheDistanceToTheSelectedAltitude) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.present);
-        PanelState panel;
-        panel.sounds.snd_alt = kAltSound;
+        const GatedAlert alert{1, kAltSound};
         AltitudeAlertState state;
         RecordedSounds sounds;
         AltitudeAlertInputs inputs{10000, c.present};
-        EXPECT_EQ(AltitudeAlertBox(panel, state, inputs, sounds), c.box);
+        EXPECT_EQ(AltitudeAlertBox(state, inputs, alert, sounds), c.box);
         if (c.sounds) {
             EXPECT_EQ(sounds.played, (std::vector<PlayedSound>{{kAltSound, 100, 0}}));
         } else {
@@ -49,26 +47,26 @@ TEST(AltitudeAlert, BoxAndSoundByTheDistanceToTheSelectedAltitude) {
 }
 
 TEST(AltitudeAlert, EveryFrameInTheWindowAsksAgainAndSilentAlertsAskNothing) {
-    PanelState panel;
+    GatedAlert alert{1, kAltSound};
     AltitudeAlertState state;
     RecordedSounds sounds;
-    for (double present : {9255.0, 9256.0, 9258.0}) AltitudeAlertBox(panel, state, {10000, present}, sounds);
+    for (double present : {9255.0, 9256.0, 9258.0}) AltitudeAlertBox(state, {10000, present}, alert, sounds);
     EXPECT_EQ(sounds.played.size(), 3u);
-    panel.alerts_enabled = 0;
+    alert.alerts_enabled = 0;
     sounds.played.clear();
-    EXPECT_EQ(AltitudeAlertBox(panel, state, {10000, 9255}, sounds), 1);
+    EXPECT_EQ(AltitudeAlertBox(state, {10000, 9255}, alert, sounds), 1);
     EXPECT_TRUE(sounds.played.empty());
 }
 
 TEST(AltitudeAlert, NonNumbersHideTheBoxAndSoundNothing) {
-    PanelState panel;
+    const GatedAlert alert{1, kAltSound};
     AltitudeAlertState state;
     RecordedSounds sounds;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(AltitudeAlertBox(panel, state, {nan, 1000}, sounds), -1);
-    EXPECT_EQ(AltitudeAlertBox(panel, state, {inf, inf}, sounds), -1);
-    EXPECT_EQ(AltitudeAlertBox(panel, state, {1e300, -1e300}, sounds), -1);
+    EXPECT_EQ(AltitudeAlertBox(state, {nan, 1000}, alert, sounds), -1);
+    EXPECT_EQ(AltitudeAlertBox(state, {inf, inf}, alert, sounds), -1);
+    EXPECT_EQ(AltitudeAlertBox(state, {1e300, -1e300}, alert, sounds), -1);
     EXPECT_TRUE(sounds.played.empty());
 }
 

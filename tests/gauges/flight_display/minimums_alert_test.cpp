@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "gauges/flight_display/minimums_alert.h"
-#include "state/panel_state.h"
 #include "tests/gauges/flight_display/number_text.h"
 
 namespace {
 
 struct Alert {
-    PanelState panel;
+    MinimumsWords panel;
     MinimumsAlertState state;
 
     Alert() {
@@ -163,15 +162,13 @@ TEST(MinimumsAlert, TheClockWrapDoesNotStopTheBlinking) {
 }
 
 TEST(MinimumsAlert, TheReadoutShowsWhileDisplayedOrFlashingOn) {
-    PanelState panel;
     MinimumsAlertState state;
-    EXPECT_FALSE(MinimumsReadoutShown(panel, state));
-    panel.mins_shown = 1;
-    EXPECT_TRUE(MinimumsReadoutShown(panel, state));
+    EXPECT_FALSE(MinimumsReadoutShown(0, state));
+    EXPECT_TRUE(MinimumsReadoutShown(1, state));
     state.mins_alerting = 1;
-    EXPECT_FALSE(MinimumsReadoutShown(panel, state));
+    EXPECT_FALSE(MinimumsReadoutShown(1, state));
     state.mins_blink_on = 1;
-    EXPECT_TRUE(MinimumsReadoutShown(panel, state));
+    EXPECT_TRUE(MinimumsReadoutShown(1, state));
 }
 
 }  // namespace
