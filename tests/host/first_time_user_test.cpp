@@ -248,6 +248,28 @@ TEST_F(FirstTimeUser, AnExpressionTheHostAnswersIsKnownToIt) {
     EXPECT_THAT(tuned.out, Not(HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"108.000\"")));
 }
 
+// docs/scenarios.md gives the radio altitude as (0x49 - 0x2 / 256) x 3.2804 - 19 ft; the altimeter 0x4a
+// plays no part in it.
+TEST_F(FirstTimeUser, TheRadioAltitudeIsWhatTheDocsSayItIs) {
+    struct Case {
+        double altitude_m;       // 0x49
+        double ground_units;     // 0x2, 1/256 m
+        double altimeter_ft;     // 0x4a
+    };
+    const Case cases[] = {{0, 0, 0}, {100, 0, 0}, {1000, 256 * 200, 0}, {0, 0, 5000}, {30, 256 * 30, 2519}};
+    for (const Case& c : cases) {
+        const std::string scenario = Write("radio.toml", fmt::format("duration = 1\nwatch = [\"radio_altitude\"]\n\n"
+                                                                     "[variables]\n0x49 = {}\n0x2 = {}\n0x4a = {}\n",
+                                                                     c.altitude_m, c.ground_units, c.altimeter_ft));
+        ASSERT_EQ(Run("run '" + scenario + "' --csv '" + Path("radio.csv") + "'").status, 0);
+        const double documented = (c.altitude_m - c.ground_units / 256) * 3.2804 - 19;
+        EXPECT_NEAR(std::stod(CsvColumn(Slurp(Path("radio.csv")), "radio_altitude").back()), documented, 1e-9)
+            << c.altitude_m << " m, ground " << c.ground_units << ", altimeter " << c.altimeter_ft;
+    }
+    EXPECT_THAT(Slurp(std::string(TORVIK_SOURCE_DIR) + "/docs/scenarios.md"),
+                HasSubstr("(`0x49` − `0x2` / 256) × 3.2804 − 19 ft"));
+}
+
 TEST_F(FirstTimeUser, TablesAndLabelsReadAsEnglish) {
     const Outcome one = Run("areas PFD");
     EXPECT_THAT(one.out, HasSubstr("PFD: 1 mouse area, boxes"));
