@@ -148,6 +148,14 @@ TEST_F(DocsExamples, EveryCommandRunsAsWritten) {
     }
     ASSERT_GE(commands.size(), 30u);
     for (const std::string& command : commands) {
+        // The live view serves until it is stopped: on a port of its own, for three seconds, it must
+        // have said where it serves and still be serving when the time is up.
+        if (command.find("torvik-host serve ") != std::string::npos) {
+            const Result served = Shell("timeout 3 " + command + " --port 0");
+            EXPECT_EQ(served.status, 124) << command << "\n" << served.out.substr(0, 2000);
+            EXPECT_THAT(served.out, HasSubstr("the panel is at http://127.0.0.1:")) << command;
+            continue;
+        }
         const Result result = Shell(command);
         EXPECT_EQ(result.status, 0) << command << "\n" << result.out.substr(0, 2000);
     }
