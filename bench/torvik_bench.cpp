@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "bench/panel_states.h"
+#include "host/report/panel_picture.h"
+#include "host/scenario/builtin_scenarios.h"
+#if TORVIK_HAVE_SERVE
+#include "host/serve/live_run.h"
+#include "host/serve/png_bytes.h"
+#endif
 #include "host/scenario/scenario_parser.h"
 #include "host/scenario/scenario_runner.h"
 #include "sound/wave_loader.h"
@@ -126,6 +132,58 @@ void HostScenario(benchmark::State& state, bool audio) {
         benchmark::Counter(scenario.duration_s, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+#if TORVIK_HAVE_SERVE
+// --- The live view: what the server does per frame with a page open ------------------------------
+
+// One frame of the approach as the live view runs it with a page asking after every frame: the frame,
+// the pictures of the gauges that changed (drawn and encoded) and the answer the page receives.
+void ServeFrame(benchmark::State& state) {
+    torvik_bench::ReleasePanel();
+    torvik_host::LiveOptions options;
+    options.bitmap_dir = TORVIK_DEFAULT_BITMAPS_DIR;
+    options.start_paused = true;
+    torvik_host::LiveRun live(torvik_host::LoadBuiltinScenario(*torvik_host::FindBuiltinScenario("approach")), options);
+    torvik_host::PageCursor cursor;
+    const auto advance = [&](const nlohmann::json& reply) {
+        cursor = {reply["next_frame"], reply["version"], reply["timeline_next"], reply["samples_next"],
+                  reply["plays_next"]};
+    };
+    advance(live.Update(cursor, 0));  // the page's first answer holds every gauge
+    double bytes = 0, pictures = 0;
+    for (auto _ : state) {
+        live.RunFramesNow(1);
+        const nlohmann::json reply = live.Update(cursor, 0);
+        bytes += static_cast<double>(reply.dump().size());
+        pictures += static_cast<double>(reply["gauges"].size());
+        advance(reply);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["bytes_per_frame"] = bytes / frames;
+    state.counters["bytes_per_s_at_x1"] = bytes / frames * torvik_host::kFramesPerSecond;
+    state.counters["gauges_sent_per_frame"] = pictures / frames;
+}
+
+// The worst frame: all seventeen gauges drawn and encoded, as for a page that has just opened; and
+// the drawing alone, to tell the painter's share from the encoder's.
+void ServeFullPanelPictures(benchmark::State& state, bool encode) {
+    torvik_bench::ReleasePanel();
+    torvik_host::Session& session = torvik_bench::HoldPanelAt(torvik_bench::PanelMoments().front());
+    torvik_host::PanelPainter painter(TORVIK_DEFAULT_BITMAPS_DIR);
+    double bytes = 0;
+    for (auto _ : state) {
+        for (const torvik_host::GaugeFrameView& gauge : session.Runner().Views()) {
+            torvik_host::Picture picture = painter.PaintGauge(gauge);
+            if (encode) {
+                bytes += static_cast<double>(torvik_host::Base64(torvik_host::EncodePng(picture)).size());
+            } else {
+                benchmark::DoNotOptimize(picture.argb.data());
+            }
+        }
+    }
+    if (encode) state.counters["bytes_per_panel"] = bytes / static_cast<double>(state.iterations());
+}
+#endif
+
 void Register() {
     for (const PanelMoment& moment : torvik_bench::PanelMoments()) {
         benchmark::RegisterBenchmark((std::string("PanelFrame/") + moment.label).c_str(), PanelFrame, &moment);
@@ -140,6 +198,11 @@ void Register() {
     }
     benchmark::RegisterBenchmark("HostScenario/ten_minutes", HostScenario, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("HostScenario/ten_minutes_audio", HostScenario, true)->Unit(benchmark::kMillisecond);
+#if TORVIK_HAVE_SERVE
+    benchmark::RegisterBenchmark("Serve/frame_with_a_page/approach", ServeFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Serve/full_panel_pictures", ServeFullPanelPictures, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Serve/full_panel_drawn_only", ServeFullPanelPictures, false)->Unit(benchmark::kMillisecond);
+#endif
 }
 
 }  // namespace

@@ -205,6 +205,9 @@ int Serve(Scenario scenario, const ServeArguments& arguments) {
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // An answer goes out at once: without this its last piece waits for the browser's delayed
+    // acknowledgement of the one before (tens of milliseconds, most of a frame).
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(kLargestRequestBody);
     std::atomic<uint64_t> sent_bytes{0};
 

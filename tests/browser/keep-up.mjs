@@ -27,14 +27,18 @@ const context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(
          "--disable-component-update", "--disable-sync"],
 });
 const page = await context.newPage();
-let bytes = 0;
+let bytes = 0, answers = 0;
 page.on("response", async response => {
-  if (response.url().includes("/api/update")) bytes += (await response.body().catch(() => Buffer.alloc(0))).length;
+  if (!response.url().includes("/api/update")) return;
+  answers += 1;
+  bytes += (await response.body().catch(() => Buffer.alloc(0))).length;
 });
 await page.goto(`http://127.0.0.1:${port}/`);
 await page.waitForFunction(() => Number(document.body.dataset.frame) > 18);
-const start = await page.evaluate(() => ({frame: Number(document.body.dataset.frame), at: performance.now()}));
+const start = await page.evaluate(() => ({frame: Number(document.body.dataset.frame), at: performance.now(),
+                                         busy: window.torvikView.busy()}));
 bytes = 0;
+answers = 0;
 // The page's shown frame, sampled every 100 ms, and how many distinct frames it showed.
 const samples = await page.evaluate(async ms => {
   const seen = new Set();
@@ -46,15 +50,17 @@ const samples = await page.evaluate(async ms => {
   const shownLast = Number(document.body.dataset.frame);
   // The run's own frame now, from an answer that carries nothing else.
   const now = await (await fetch("/api/update?version=1000000000&timeline=1000000000&samples=1000000000&plays=1000000000")).json();
-  return {shown: seen.size, last: shownLast, server: now.frame, at: performance.now()};
+  return {shown: seen.size, last: shownLast, server: now.frame, at: performance.now(), busy: window.torvikView.busy()};
 }, Number(seconds) * 1000);
 const wall = (samples.at - start.at) / 1000;
 const ran = samples.last - start.frame;
 console.log(JSON.stringify({
   wall_s: Number(wall.toFixed(2)),
   frames_run_per_s: Number((ran / wall).toFixed(2)),
+  answers_per_s: Number((answers / wall).toFixed(2)),
   frames_shown_per_s: Number((samples.shown / wall).toFixed(2)),
   page_behind_frames: samples.server - samples.last,
+  page_ms_per_answer: Number(((samples.busy.ms - start.busy.ms) / (samples.busy.answers - start.busy.answers)).toFixed(2)),
   bytes_per_s: Math.round(bytes / wall),
 }));
 await context.close();

@@ -10,6 +10,7 @@ const state = {
   marks: [],                     // {time_s, kind}
   entries: [],                   // timeline entries kept for the filters
   paused: true, frame: 0, time_s: 0,
+  busyMs: 0, answers: 0,          // the time spent on the answers, and how many came
 };
 
 // The page's requests go one after another, so that the clicks of a drag reach the run in the order
@@ -390,6 +391,7 @@ async function poll() {
     try {
       const query = `frame=${state.nextFrame}&version=${state.version}&timeline=${state.timeline}&samples=${state.samples}&plays=${state.plays}`;
       const update = await (await fetch(`/api/update?${query}`)).json();
+      const began = performance.now();
       for (const [name, png] of Object.entries(update.gauges)) {
         if (state.gauges[name]) state.gauges[name].img.src = "data:image/png;base64," + png;
       }
@@ -409,6 +411,8 @@ async function poll() {
       if (plot && update.samples.length) plot.setData(plotData());
       showState(update);
       document.body.dataset.version = state.version;
+      state.busyMs += performance.now() - began;
+      state.answers += 1;
     } catch (error) {
       setStatus("the host does not answer: " + error);
       await new Promise(r => setTimeout(r, 1000));
@@ -468,6 +472,7 @@ window.torvikView = {
   lastValue: i => (state.rows.length ? state.rows[state.rows.length - 1][i + 1] : null),
   firstValue: i => (state.rows.length ? state.rows[0][i + 1] : null),
   started: () => started.slice(),
+  busy: () => ({ms: state.busyMs, answers: state.answers}),
 };
 
 start();
