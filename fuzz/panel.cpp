@@ -9,7 +9,7 @@
 //   - clicks at any point of every gauge, inside and outside its areas, and mouse handlers called
 //     with any point and any flags;
 //   - gauge callbacks with any service code, service 6 before service 2, gauges never installed
-//     and gauges installed twice;
+//     and gauges installed twice, and the gauges' element-list routines with any argument;
 //   - ModuleDeinit and ModuleInit cycles, with and without a sound device and the main window.
 // After every frame the frame runner's checks must hold (every text terminated within its element's
 // maximum length, the guard bytes behind every text buffer untouched), and the sanitizers must stay
@@ -216,6 +216,21 @@ void GaugeCall(const std::vector<GaugeHeader*>& gauges, Bytes& in) {
     gauge->gauge_callback(gauge, service, in.Value<uint32_t>());
 }
 
+// One of a gauge's seven element-list routines, which the host may call at moments of its choosing.
+void ElementListRoutine(const std::vector<GaugeHeader*>& gauges, Bytes& in) {
+    GaugeHeader* gauge = gauges[in.Byte() % gauges.size()];
+    const uint32_t argument = in.Value<uint32_t>();
+    switch (in.Byte() % 7) {
+        case 0: if (gauge->routine_1 != nullptr) gauge->routine_1(); break;
+        case 1: if (gauge->routine_2 != nullptr) gauge->routine_2(argument); break;
+        case 2: if (gauge->routine_3 != nullptr) gauge->routine_3(); break;
+        case 3: if (gauge->routine_4 != nullptr) gauge->routine_4(); break;
+        case 4: if (gauge->routine_5 != nullptr) gauge->routine_5(argument); break;
+        case 5: if (gauge->routine_6 != nullptr) gauge->routine_6(); break;
+        default: if (gauge->routine_7 != nullptr) gauge->routine_7(); break;
+    }
+}
+
 // ModuleInit as the input sets the scene: with or without a sound device, buffers refused, the
 // main window missing or found only by its other class.
 void Start(World& world, Bytes& in) {
@@ -324,7 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t frames = 0;
     size_t cycles = 0;
     while (!in.Empty() && frames < kMaximumFrames) {
-        switch (in.Byte() % 12) {
+        switch (in.Byte() % 13) {
             case 0:
             case 1: {
                 const uint8_t pick = in.Byte();
@@ -359,6 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 8: Click(world, gauges, in); break;
             case 9: GaugeCall(gauges, in); break;
             case 10: world.simulator.SetFrozen((in.Byte() & 1) != 0); break;
+            case 11: ElementListRoutine(gauges, in); break;
             default:
                 if (cycles == kMaximumCycles) break;
                 ++cycles;
