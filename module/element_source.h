@@ -4,6 +4,8 @@
 // kind's record. Every gauge reads its sources through these, and nothing else casts an element.
 #pragma once
 
+#include <cstring>
+
 #include "module/records.h"
 
 namespace element_source {
@@ -15,6 +17,14 @@ Record* As(GaugeElement* element) {
 
 inline StringElement* AsString(GaugeElement* element) { return As<StringElement>(element); }
 inline double Text(GaugeElement* element, int index = 0) { return AsString(element)->sources[index].value; }
+// A text variable's value field holds a pointer to its zero-terminated text (in its first four bytes
+// on a 32-bit host): the bytes are copied out as a pointer, never read as a number.
+inline const char* TextSource(GaugeElement* element, int index = 0) {
+    const char* text = nullptr;
+    static_assert(sizeof text <= sizeof AsString(element)->sources[index].value);
+    std::memcpy(&text, &AsString(element)->sources[index].value, sizeof text);
+    return text;
+}
 inline double Icon(GaugeElement* element) { return As<IconElement>(element)->source.value; }
 inline double Needle(GaugeElement* element) { return As<NeedleElement>(element)->source.value; }
 inline double SliderHorizontal(GaugeElement* element) { return As<SliderElement>(element)->horizontal_source.value; }

@@ -13,9 +13,10 @@ bool StationReceived(double receiver_flags) { return (Flags(receiver_flags) & kS
 
 bool LocalizerScaleShown(double receiver_flags) { return (Flags(receiver_flags) & kLocalizerScale) != 0; }
 
-StationIdentifier IdentifierFromField(const unsigned char (&field)[kIdentifierFieldBytes]) {
+StationIdentifier IdentifierFromText(const char* text) {
     StationIdentifier identifier{};
-    for (size_t i = 0; i < kIdentifierFieldBytes && field[i] != 0; ++i) identifier.text[i] = static_cast<char>(field[i]);
+    if (text == nullptr) return identifier;
+    for (size_t i = 0; i < kStationIdentifierLength && text[i] != 0; ++i) identifier.text[i] = text[i];
     return identifier;
 }
 

@@ -15,14 +15,13 @@ inline constexpr uint32_t kDmeLength = 7;
 bool StationReceived(double receiver_flags);   // bit 0x80
 bool LocalizerScaleShown(double receiver_flags);  // bit 0x40
 
-// The simulator hands the identifier over as text in the variable's value field itself: up to its
-// eight bytes, ended by a zero byte when shorter. Nothing beyond the field is read, and the copy is
-// always terminated.
-inline constexpr size_t kIdentifierFieldBytes = 8;
+// The simulator hands the identifier over as a pointer to a zero-terminated text. The readout shows
+// four characters, so no more than four are read, and none after the terminator; a null pointer is
+// no text. The copy is always terminated.
 struct StationIdentifier {
-    char text[kIdentifierFieldBytes + 1];
+    char text[kStationIdentifierLength + 1];
 };
-StationIdentifier IdentifierFromField(const unsigned char (&field)[kIdentifierFieldBytes]);
+StationIdentifier IdentifierFromText(const char* text);
 
 struct IdentifierText {
     const char* format;

@@ -1,7 +1,5 @@
 #include "gauges/flight_display/pfd_elements.h"
 
-#include <cstring>
-
 #include "gauges/autopilot/ap_variables.h"
 #include "gauges/flight_display/altitude_alert.h"
 #include "gauges/flight_display/altitude_tape.h"
@@ -87,12 +85,7 @@ double TORVIK_CALL GlideslopeScaleIcon(GaugeElement* element) { return Glideslop
 double TORVIK_CALL MarkerBeaconIcon(GaugeElement* element) { return MarkerBeaconPicture(Icon(element)); }
 
 double TORVIK_CALL StationIdentifierReadout(GaugeElement* element) {
-    // The identifier is text in the source's value field: its bytes are copied out, never read as a
-    // number.
-    unsigned char field[kIdentifierFieldBytes];
-    static_assert(sizeof field == sizeof AsString(element)->sources[0].value);
-    std::memcpy(field, &AsString(element)->sources[0].value, sizeof field);
-    const StationIdentifier identifier = IdentifierFromField(field);
+    const StationIdentifier identifier = IdentifierFromText(TextSource(element, 0));
     const IdentifierText text = StationIdentifierText(Records().nav_receiver_flags.value, identifier);
     WriteElementText(AsString(element), text.format, text.identifier);
     return 0;

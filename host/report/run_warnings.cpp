@@ -44,6 +44,10 @@ std::vector<std::string> UnusedScenarioInputs(const Scenario& scenario, const st
         add(Target{false, id, {}},
             place != scenario.variable_places.end() ? place->second : SourcePlace{scenario.source, 0});
     }
+    for (const auto& [id, text] : scenario.texts) {
+        const auto place = scenario.text_places.find(id);
+        add(Target{false, id, {}}, place != scenario.text_places.end() ? place->second : SourcePlace{scenario.source, 0});
+    }
     for (const auto& [text, value] : scenario.expressions) {
         const auto place = scenario.expression_places.find(text);
         add(Target{true, 0, text},

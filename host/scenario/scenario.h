@@ -1,4 +1,4 @@
-// A scenario: what the simulator does while the panel runs. Initial variables and expressions, then
+// A scenario: what the simulator does while the panel runs. Initial variables, texts and expressions, then
 // actions at given times: set a value, ramp one linearly, click on a gauge, freeze or resume the
 // simulation. Read from a TOML file (scenario_parser.h) or built in (builtin_scenarios.h).
 #pragma once
@@ -101,6 +101,9 @@ struct Action {
     double end_s = 0;  // a ramp's end
     Target target;     // set, ramp, release
     double value = 0;  // set
+    // A [[set]] of a text variable: the text, or std::nullopt for none (a null pointer).
+    bool sets_text = false;
+    std::optional<std::string> text;
     double from = 0;   // ramp
     double to = 0;     // ramp
     std::string gauge; // click
@@ -116,9 +119,12 @@ struct Scenario {
     double duration_s = 0;
     std::map<uint32_t, double> variables;
     std::map<std::string, double> expressions;
-    // Where each entry of [variables] and [expressions] was written.
+    // Text variables at the start: a text, or std::nullopt for none (a null pointer).
+    std::map<uint32_t, std::optional<std::string>> texts;
+    // Where each entry of [variables], [expressions] and [texts] was written.
     std::map<uint32_t, SourcePlace> variable_places;
     std::map<std::string, SourcePlace> expression_places;
+    std::map<uint32_t, SourcePlace> text_places;
     std::optional<std::vector<std::string>> windows;  // unset: the simulator's default
     // The flying aircraft ([aircraft]); unset, the simulator only answers the panel's events and the
     // flight comes from the scenario's values.

@@ -14,6 +14,7 @@
 #include "host/support/host_error.h"
 #include "host/catalogue/catalogue.h"
 #include "host/simulator/panel_words.h"
+#include "host/simulator/simulator.h"
 #include "host/support/suggest.h"
 #include "host/support/utf8.h"
 
@@ -39,6 +40,10 @@ std::vector<std::string> PanelWordNames() {
     std::vector<std::string> names;
     for (const PanelWord& word : EveryPanelWord()) names.emplace_back(word.name);
     return names;
+}
+
+std::string NumberForText(uint32_t id) {
+    return fmt::format("variable {:#x} holds a text, not a number: give it in [texts] or as a [[set]] 'text'", id);
 }
 
 // Fills `target` from a watch entry written as a text; returns what is wrong, or nothing.
@@ -142,6 +147,12 @@ public:
         auto text = node.as_string();
         if (!text) Fail(node.source(), field, fmt::format("expected {}", what));
         return text->get();
+    }
+
+    // A text variable's value: a text, or false for none (the simulator hands over a null pointer).
+    std::optional<std::string> TextValue(const toml::node& node, const std::string& field) const {
+        if (auto flag = node.as_boolean(); flag && !flag->get()) return std::nullopt;
+        return Text(node, field, "a text such as \"KLAX\", or false for none");
     }
 
     // A variable id: a TOML integer (0x2ee or 750) or a text holding one ("0x2ee", "750").
@@ -612,8 +623,9 @@ void CheckActionsAgree(const std::vector<Action>& actions) {
 
 Scenario Read(const toml::table& document, const Reader& reader) {
     reader.OnlyFields(document,
-                      {"name", "description", "duration", "windows", "watch", "variables", "expressions", "aircraft",
-                       "set", "ramp", "release", "click", "freeze", "resume", "pause", "expect", "no_unexpected_alerts"},
+                      {"name", "description", "duration", "windows", "watch", "variables", "texts", "expressions",
+                       "aircraft", "set", "ramp", "release", "click", "freeze", "resume", "pause", "expect",
+                       "no_unexpected_alerts"},
                       "at the top of the scenario");
     Scenario scenario;
     scenario.source = reader.File();
@@ -680,8 +692,35 @@ Scenario Read(const toml::table& document, const Reader& reader) {
             if (auto [earlier, fresh] = lines.emplace(id, line); !fresh) {
                 reader.Fail(key.source(), field, fmt::format("variable {:#x} is already given on line {}", id, earlier->second));
             }
+            if (IsTextVariable(id)) reader.Fail(key.source(), field, NumberForText(id));
             scenario.variables[id] = reader.Number(value, field, "a number");
             scenario.variable_places[id] = {reader.File(), line};
+        }
+    }
+    if (const toml::node* texts = document.get("texts")) {
+        const toml::table* table = texts->as_table();
+        if (table == nullptr) reader.Fail(texts->source(), "texts", "expected a [texts] table of id = \"text\"");
+        std::vector<std::pair<const toml::key*, const toml::node*>> entries;
+        for (auto&& [key, value] : *table) entries.emplace_back(&key, &value);
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.first->source().begin.line < b.first->source().begin.line;
+        });
+        for (const auto& [key_pointer, value_pointer] : entries) {
+            const toml::key& key = *key_pointer;
+            const toml::node& value = *value_pointer;
+            const std::string field(key.str());
+            const uint32_t id = reader.VariableId(key.str(), key.source(), field);
+            const auto line = static_cast<int>(key.source().begin.line);
+            if (auto earlier = scenario.variable_places.find(id); earlier != scenario.variable_places.end()) {
+                reader.Fail(key.source(), field,
+                            fmt::format("variable {:#x} is given a number on line {}; a variable is a number or a text",
+                                        id, earlier->second.line));
+            }
+            if (auto earlier = scenario.text_places.find(id); earlier != scenario.text_places.end()) {
+                reader.Fail(key.source(), field, fmt::format("variable {:#x} is already given on line {}", id, earlier->second.line));
+            }
+            scenario.texts[id] = reader.TextValue(value, field);
+            scenario.text_places[id] = {reader.File(), line};
         }
     }
     if (const toml::node* expressions = document.get("expressions")) {
@@ -709,13 +748,24 @@ Scenario Read(const toml::table& document, const Reader& reader) {
         scenario.actions.push_back(action);
     });
     ForEachEntry(reader, document, "set", [&](const toml::table& entry) {
-        reader.OnlyFields(entry, {"at", "variable", "expression", "value"}, "in a [[set]] entry");
+        reader.OnlyFields(entry, {"at", "variable", "expression", "value", "text"}, "in a [[set]] entry");
         Action action;
         action.kind = ActionKind::kSet;
         action.place = reader.Place(entry);
         action.at_s = reader.Time(reader.Required(entry, "at", "a number of seconds"), "at", end);
         action.target = ReadTarget(reader, entry, "set");
-        action.value = reader.Number(reader.Required(entry, "value", "a number"), "value", "a number");
+        if (const toml::node* text = entry.get("text")) {
+            if (entry.get("value") != nullptr) reader.Fail(text->source(), "text", "a [[set]] entry gives a 'value' or a 'text', not both");
+            if (action.target.is_expression) reader.Fail(text->source(), "text", "only a variable holds a text");
+            action.sets_text = true;
+            action.text = reader.TextValue(*text, "text");
+        } else {
+            const toml::node& value = reader.Required(entry, "value", "a number");
+            if (!action.target.is_expression && IsTextVariable(action.target.variable)) {
+                reader.Fail(value.source(), "value", NumberForText(action.target.variable));
+            }
+            action.value = reader.Number(value, "value", "a number");
+        }
         scenario.actions.push_back(action);
     });
     ForEachEntry(reader, document, "ramp", [&](const toml::table& entry) {
@@ -730,6 +780,10 @@ Scenario Read(const toml::table& document, const Reader& reader) {
             reader.Fail(stop.source(), "end", fmt::format("the ramp ends at {} s, not after its start at {} s", action.end_s, action.at_s));
         }
         action.target = ReadTarget(reader, entry, "ramp");
+        if (!action.target.is_expression && IsTextVariable(action.target.variable)) {
+            reader.Fail(reader.Required(entry, "variable", "a variable id").source(), "variable",
+                        NumberForText(action.target.variable));
+        }
         action.from = reader.Number(reader.Required(entry, "from", "a number"), "from", "a number");
         action.to = reader.Number(reader.Required(entry, "to", "a number"), "to", "a number");
         scenario.actions.push_back(action);

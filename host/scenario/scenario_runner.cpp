@@ -99,6 +99,7 @@ public:
         if (scenario_.aircraft) session_.Fly(*scenario_.aircraft);
         for (const auto& [id, value] : scenario_.variables) simulator.SetVariable(id, value);
         for (const auto& [text, value] : scenario_.expressions) simulator.SetExpression(text, value);
+        for (const auto& [id, text] : scenario_.texts) simulator.SetText(id, text);
 
         Timeline& timeline = report_.timeline;
         std::vector<std::string> columns;
@@ -211,6 +212,19 @@ private:
             const Action& action = scenario_.actions[next_action_++];
             switch (action.kind) {
                 case ActionKind::kSet:
+                    if (action.sets_text) {
+                        simulator.SetText(action.target.variable, action.text);
+                        // No text has no "text" field in the JSON lines, so it stays apart from an empty one.
+                        TimelineEntry& entry =
+                            timeline
+                                .Add(frame, "scenario",
+                                     fmt::format("{} = {}", action.target.Describe(),
+                                                 action.text ? fmt::format("\"{}\"", *action.text) : "no text"))
+                                .With("action", std::string("set"))
+                                .With("target", TargetText(action.target));
+                        if (action.text) entry.With("text", *action.text);
+                        break;
+                    }
                     Apply(simulator, action.target, action.value);
                     timeline
                         .Add(frame, "scenario",

@@ -39,6 +39,9 @@ bool IsIntegerVariable(uint32_t id) {
     return false;
 }
 
+// The variables the simulator hands over as texts.
+constexpr uint32_t kTextVariables[] = {0x2f};  // the navigation station identifier
+
 // A scenario's number as the simulator's integer: truncated, within the 32-bit range, NaN as 0.
 int32_t AsInteger(double value) {
     if (std::isnan(value)) return 0;
@@ -47,6 +50,13 @@ int32_t AsInteger(double value) {
     return static_cast<int32_t>(value);
 }
 }  // namespace
+
+bool IsTextVariable(uint32_t id) {
+    for (uint32_t text : kTextVariables) {
+        if (text == id) return true;
+    }
+    return false;
+}
 
 double FrameTime(uint64_t frame) { return static_cast<double>(frame) / kFramesPerSecond; }
 
@@ -105,15 +115,20 @@ void Simulator::SetVariable(uint32_t id, double value) {
     texts_.erase(id);
 }
 
-void Simulator::SetText(uint32_t id, std::string text) {
+void Simulator::SetText(uint32_t id, std::optional<std::string> text) {
     texts_[id] = std::move(text);
     Unset(id);
 }
 
 void Simulator::Fill(ModuleVar& variable) const {
-    // The previous value is copied as bytes: a text's bytes are no number to be moved as one.
+    // The previous value is copied as bytes: a text's pointer is no number to be moved as one.
     std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
     auto text = texts_.empty() ? texts_.end() : texts_.find(variable.id);
+    if (text == texts_.end() && IsTextVariable(variable.id)) {
+        // A text variable nobody gave a text: no text, never a number's bits taken for a pointer.
+        std::memset(&variable.value, 0, sizeof variable.value);
+        return;
+    }
     if (text == texts_.end()) {
         if (IsIntegerVariable(variable.id)) {
             const int32_t integer = AsInteger(Variable(variable.id));
@@ -124,9 +139,10 @@ void Simulator::Fill(ModuleVar& variable) const {
         }
         return;
     }
-    unsigned char field[sizeof variable.value] = {};
-    std::memcpy(field, text->second.data(), std::min(text->second.size(), sizeof field));
-    std::memcpy(&variable.value, field, sizeof field);
+    const char* pointer = text->second ? text->second->c_str() : nullptr;
+    static_assert(sizeof pointer <= sizeof variable.value);
+    std::memset(&variable.value, 0, sizeof variable.value);
+    std::memcpy(&variable.value, &pointer, sizeof pointer);
 }
 
 bool Simulator::HasExpression(const std::string& text) const {

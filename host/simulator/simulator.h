@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -53,6 +54,10 @@ struct WindowLookup {
     bool found = false;
 };
 
+// The variables the simulator always hands over as texts (a pointer to the text, or null for none):
+// a number given them is never handed over.
+bool IsTextVariable(uint32_t id);
+
 class Simulator {
 public:
     Simulator();
@@ -63,12 +68,14 @@ public:
     // Every variable set, in the order of their ids.
     std::map<uint32_t, double> Variables() const;
 
-    // Text variables (a navigation station's identifier): the simulator hands their text over in the
-    // record's 8-byte value field itself, zero-padded, without a terminator when it fills the field;
-    // a longer text is cut at 8 bytes. A text variable is no longer a number.
-    void SetText(uint32_t id, std::string text);
-    const std::map<uint32_t, std::string>& Texts() const { return texts_; }
-    // Writes the variable's current value into the record: its number, its text's bytes, or for the
+    // Text variables (a navigation station's identifier): the simulator hands a text over as a pointer
+    // to its zero-terminated bytes in the record's value field (the first four bytes on a 32-bit host,
+    // all eight on a 64-bit one; the rest zero). No text (std::nullopt) is a null pointer. The text
+    // stays where the pointer names it until the variable is set again. A text variable is no longer
+    // a number.
+    void SetText(uint32_t id, std::optional<std::string> text);
+    const std::map<uint32_t, std::optional<std::string>>& Texts() const { return texts_; }
+    // Writes the variable's current value into the record: its number, a pointer to its text, or for the
     // integer variables (the autobrake switch) a signed 32-bit number in the first four bytes of the
     // value field, the other four zero.
     void Fill(ModuleVar& variable) const;
@@ -163,7 +170,7 @@ private:
     std::set<std::string, std::less<>> held_expressions_;
     double& Slot(uint32_t id);
     void Unset(uint32_t id);
-    std::map<uint32_t, std::string> texts_;
+    std::map<uint32_t, std::optional<std::string>> texts_;
     std::map<std::string, double, std::less<>> expressions_;
     // What the module's expressions answer, by their text, hashed: the value in `expressions_`, or
     // null for one this simulator does not know. Each text is noted as evaluated (and, unknown, as

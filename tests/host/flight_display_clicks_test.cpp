@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,16 +165,30 @@ TEST_F(FlightDisplayClicks, AClickOnThePfdTogglesPanelWindow500) {
 TEST(FlightDisplayTexts, TheStationIdentifierAsTheSimulatorHandsItOver) {
     struct Case {
         const char* what;
-        std::string text;
+        std::optional<std::string> text;
         const char* shown;
     };
     const Case cases[] = {
-        {"an ILS", "IKSF", "IKSF"},
-        {"a VOR", "SFO", "SFO "},
+        {"an airport", "KLAX", "KLAX"},
+        {"two letters", "AB", "AB  "},
         {"empty", "", "    "},
-        {"longer than the element", "LONGNAME", "LONG"},     // fills the 8-byte field: no terminator in it
-        {"longer than the field", "ABCDEFGHIJKLMNOP", "ABCD"},
+        {"longer than the readout", "LONGNAME", "LONG"},
+        {"much longer", std::string(300, 'Q'), "QQQQ"},
+        {"no text: a null pointer", std::nullopt, "    "},
     };
+    // A number given the identifier is never taken for a pointer: the module is handed no text.
+    {
+        Session session{SessionOptions{}};
+        session.Sim().SetVariable(0x2e, 0x80);
+        session.Sim().SetVariable(0x2f, 1e300);
+        session.Start();
+        session.Step();
+        const ElementView& identifier = *session.Runner().Element("PFD", kPfdStationIdentifier);
+        EXPECT_EQ(identifier.text, "    ");
+        const double& value = reinterpret_cast<const StringElement*>(identifier.element)->sources[0].value;
+        const unsigned char zeros[sizeof value] = {};
+        EXPECT_EQ(std::memcmp(&value, zeros, sizeof value), 0);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Session session{SessionOptions{}};
@@ -182,10 +198,25 @@ TEST(FlightDisplayTexts, TheStationIdentifierAsTheSimulatorHandsItOver) {
         session.Sim().SetVariable(0x1f, 12.34);
         session.Start();
         session.Step();
-        EXPECT_EQ(session.Runner().Element("PFD", kPfdStationIdentifier)->text, c.shown);
+        const ElementView& identifier = *session.Runner().Element("PFD", kPfdStationIdentifier);
+        EXPECT_EQ(identifier.text, c.shown);
         EXPECT_EQ(session.Runner().Element("PFD", kPfdCourse)->text, "/092");
         EXPECT_EQ(session.Runner().Element("PFD", kPfdDme)->text, "DME12.3");
         EXPECT_TRUE(session.Runner().Faults().empty());
+
+        // The record holds the pointer in the first bytes of its value field, the rest zero.
+        const auto& record = *reinterpret_cast<const StringElement*>(identifier.element);
+        unsigned char field[sizeof record.sources[0].value];
+        std::memcpy(field, &record.sources[0].value, sizeof field);
+        const char* pointer = nullptr;
+        std::memcpy(&pointer, field, sizeof pointer);
+        for (size_t i = sizeof pointer; i < sizeof field; ++i) EXPECT_EQ(field[i], 0) << "byte " << i;
+        if (c.text) {
+            ASSERT_NE(pointer, nullptr);
+            EXPECT_STREQ(pointer, c.text->c_str());
+        } else {
+            EXPECT_EQ(pointer, nullptr);
+        }
     }
 }
 

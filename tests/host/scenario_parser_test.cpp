@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "host/support/host_error.h"
@@ -125,6 +126,72 @@ TEST(ScenarioParser, MistakesNameTheFileTheLineAndTheField) {
          "bad.toml:4: field '0x2ee': variable 0x2ee is already given on line 3"},
         {"broken TOML", "duration = 10\n[[set]\n", "bad.toml:2: "},
         {"infinite value", "duration = 10\n[variables]\n0xa = inf\n", "bad.toml:3: field '0xa': expected a number, not inf"},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            ParseScenarioText(c.text, "bad.toml");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+    }
+}
+
+TEST(ScenarioParser, TextVariablesAtTheStartAndAtAMoment) {
+    const Scenario scenario = ParseScenarioText(R"toml(
+duration = 10
+[texts]
+0x2f = "KLAX"
+48 = ""
+"0x31" = false
+
+[[set]]
+at = 1
+variable = 0x2f
+text = "AB"
+
+[[set]]
+at = 2
+variable = 0x2f
+text = false
+)toml",
+                                                "texts.toml");
+    ASSERT_EQ(scenario.texts.size(), 3u);
+    EXPECT_EQ(scenario.texts.at(0x2f), std::optional<std::string>("KLAX"));
+    EXPECT_EQ(scenario.texts.at(0x30), std::optional<std::string>(""));
+    EXPECT_EQ(scenario.texts.at(0x31), std::nullopt);
+    EXPECT_EQ(scenario.text_places.at(0x30).line, 5);
+    EXPECT_TRUE(scenario.variables.empty());
+    ASSERT_EQ(scenario.actions.size(), 2u);
+    EXPECT_TRUE(scenario.actions[0].sets_text);
+    EXPECT_EQ(scenario.actions[0].target.variable, 0x2fu);
+    EXPECT_EQ(scenario.actions[0].text, std::optional<std::string>("AB"));
+    EXPECT_TRUE(scenario.actions[1].sets_text);
+    EXPECT_EQ(scenario.actions[1].text, std::nullopt);
+}
+
+TEST(ScenarioParser, TextVariableMistakes) {
+    const BadCase cases[] = {
+        {"a number as a text", "duration = 10\n[texts]\n0x2f = 5\n",
+         "bad.toml:3: field '0x2f': expected a text such as \"KLAX\", or false for none"},
+        {"true as a text", "duration = 10\n[texts]\n0x2f = true\n", "bad.toml:3: field '0x2f': expected a text"},
+        {"a number and a text", "duration = 10\n[variables]\n0x30 = 1\n[texts]\n48 = \"AB\"\n",
+         "bad.toml:5: field '48': variable 0x30 is given a number on line 3; a variable is a number or a text"},
+        {"one text given twice", "duration = 10\n[texts]\n47 = \"A\"\n0x2f = \"B\"\n",
+         "bad.toml:4: field '0x2f': variable 0x2f is already given on line 3"},
+        {"texts not a table", "duration = 10\ntexts = \"KLAX\"\n", "bad.toml:2: field 'texts': expected a [texts] table"},
+        {"a text and a value", "duration = 10\n[[set]]\nat = 1\nvariable = 0x2f\nvalue = 1\ntext = \"AB\"\n",
+         "bad.toml:6: field 'text': a [[set]] entry gives a 'value' or a 'text', not both"},
+        {"a text for an expression", "duration = 10\n[[set]]\nat = 1\nexpression = \"(L:X, number)\"\ntext = \"AB\"\n",
+         "bad.toml:5: field 'text': only a variable holds a text"},
+        {"the identifier given a number", "duration = 10\n[variables]\n0x2f = 1\n",
+         "bad.toml:3: field '0x2f': variable 0x2f holds a text, not a number: give it in [texts]"},
+        {"the identifier set to a number", "duration = 10\n[[set]]\nat = 1\nvariable = 0x2f\nvalue = 1\n",
+         "bad.toml:5: field 'value': variable 0x2f holds a text, not a number"},
+        {"the identifier ramped", "duration = 10\n[[ramp]]\nvariable = 47\nstart = 1\nend = 2\nfrom = 0\nto = 1\n",
+         "bad.toml:3: field 'variable': variable 0x2f holds a text, not a number"},
+        {"a set text not a text", "duration = 10\n[[set]]\nat = 1\nvariable = 0x2f\ntext = 3\n",
+         "bad.toml:5: field 'text': expected a text"},
     };
     for (const BadCase& c : cases) {
         try {

@@ -1,5 +1,5 @@
 // The navigation receiver's texts and pictures: blank without a station, the identifier from the
-// variable's own field whatever it holds, the course, the three DME formats.
+// text its pointer names, four characters at most, the course, the three DME formats.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,8 +16,8 @@ namespace {
 constexpr double kStation = 0x80;
 constexpr double kStationAndScale = 0xc0;
 
-std::string IdentifierShown(double flags, const unsigned char (&field)[kIdentifierFieldBytes]) {
-    const StationIdentifier identifier = IdentifierFromField(field);
+std::string IdentifierShown(double flags, const char* handed_over) {
+    const StationIdentifier identifier = IdentifierFromText(handed_over);
     const IdentifierText text = StationIdentifierText(flags, identifier);
     char buffer[32];
     std::memset(buffer, '#', sizeof buffer);
@@ -25,26 +25,31 @@ std::string IdentifierShown(double flags, const unsigned char (&field)[kIdentifi
     return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
-TEST(NavigationTexts, TheIdentifierIsReadFromItsFieldAndNoFurther) {
+TEST(NavigationTexts, TheIdentifierIsReadThroughItsPointerForFourCharactersAtMost) {
+    // Four characters with nothing after them: a read of a fifth byte would leave the array (the
+    // sanitizer build reports it).
+    static const char kNoTerminator[kStationIdentifierLength] = {'I', 'K', 'S', 'F'};
+    static const char kBytesAfterTerminator[] = {'V', 'O', 0, 'X', 'Y', 'Z'};
     struct Case {
         const char* what;
-        unsigned char field[kIdentifierFieldBytes];
+        const char* handed_over;
         const char* identifier;  // as copied out
         const char* shown;       // "%-4s" in four characters
     };
     const Case cases[] = {
-        {"a four-letter ILS", {'I', 'K', 'S', 'F', 0, 0, 0, 0}, "IKSF", "IKSF"},
-        {"a three-letter VOR", {'S', 'F', 'O', 0, 0, 0, 0, 0}, "SFO", "SFO "},
-        {"empty", {0, 0, 0, 0, 0, 0, 0, 0}, "", "    "},
-        {"longer than the element", {'L', 'O', 'N', 'G', 'E', 'R', 0, 0}, "LONGER", "LONG"},
-        {"no terminator in the field", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, "ABCDEFGH", "ABCD"},
-        {"bytes after a terminator", {'V', 'O', 0, 'X', 'Y', 'Z', 'W', 'Q'}, "VO", "VO  "},
+        {"a four-letter airport", "KLAX", "KLAX", "KLAX"},
+        {"two letters", "AB", "AB", "AB  "},
+        {"empty", "", "", "    "},
+        {"longer than the readout", "LONGER", "LONG", "LONG"},
+        {"four and then no terminator", kNoTerminator, "IKSF", "IKSF"},
+        {"bytes after a terminator", kBytesAfterTerminator, "VO", "VO  "},
+        {"no text at all (a null pointer)", nullptr, "", "    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_STREQ(IdentifierFromField(c.field).text, c.identifier);
-        EXPECT_EQ(IdentifierShown(kStation, c.field), c.shown);
-        EXPECT_EQ(IdentifierShown(0x40, c.field), "    ");  // no station received
+        EXPECT_STREQ(IdentifierFromText(c.handed_over).text, c.identifier);
+        EXPECT_EQ(IdentifierShown(kStation, c.handed_over), c.shown);
+        EXPECT_EQ(IdentifierShown(0x40, c.handed_over), "    ");  // no station received
     }
 }
 

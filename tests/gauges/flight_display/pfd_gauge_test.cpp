@@ -101,8 +101,11 @@ protected:
     void DrawAll() {
         for (int n = 0; n < 62; ++n) Draw(n);
     }
-    void SetIdentifierField(const unsigned char (&bytes)[8]) {
-        std::memcpy(&As<StringElement>(elements[59])->sources[0].value, bytes, 8);
+    // As a simulator hands a text over: a pointer to it in the value field, the rest of the field zero.
+    void SetIdentifierText(const char* text) {
+        double& field = As<StringElement>(elements[59])->sources[0].value;
+        std::memset(&field, 0, sizeof field);
+        std::memcpy(&field, &text, sizeof text);
     }
 
     fake_host::ScopedFakeHost host;
@@ -209,27 +212,28 @@ TEST_F(PfdGauge, StandardPressureSwapsTheBaroSettingForTheStdCaption) {
     EXPECT_EQ(Draw(45), 1);
 }
 
-TEST_F(PfdGauge, TheStationIdentifierIsReadFromItsFieldWhateverTheSimulatorHandsOver) {
+TEST_F(PfdGauge, TheStationIdentifierIsTheTextItsValueFieldPointsTo) {
     fake.variables[0x2e] = 0x80;
     RunFrame(0);
     struct Case {
         const char* what;
-        unsigned char field[8];
+        const char* text;
         const char* shown;
     };
     const Case cases[] = {
-        {"ILS", {'I', 'K', 'S', 'F', 0, 0, 0, 0}, "IKSF"},
-        {"VOR", {'S', 'F', 'O', 0, 0, 0, 0, 0}, "SFO "},
-        {"empty", {0, 0, 0, 0, 0, 0, 0, 0}, "    "},
-        {"longer than the element", {'T', 'O', 'O', 'L', 'O', 'N', 'G', 0}, "TOOL"},
-        {"no terminator in its field", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, "ABCD"},
+        {"an airport", "KLAX", "KLAX"},
+        {"two letters", "AB", "AB  "},
+        {"empty", "", "    "},
+        {"longer than the readout", "TOOLONG", "TOOL"},
+        {"a null pointer", nullptr, "    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetIdentifierField(c.field);
+        SetIdentifierText(c.text);
         Draw(59);
         EXPECT_EQ(shown, c.shown);
     }
+    SetIdentifierText("KLAX");
     fake.variables[0x2e] = 0x40;
     RunFrame(56);
     Draw(59);
@@ -308,6 +312,9 @@ TEST_F(PfdGauge, BadInputGivesTextsWithinTheirLengthsAndNoUndefinedBehaviour) {
         SCOPED_TRACE(value);
         for (uint32_t id : kLookupOrder) fake.variables[id] = value;
         for (GaugeElement* element : elements) SetAllSources(element, value);
+        // The identifier's field holds a pointer to its text, never a number: a simulator hands over
+        // a text or none.
+        SetIdentifierText(std::isnan(value) ? nullptr : "KLAX");
         Panel().radio_altitude = value;
         Panel().mcp_heading = value;
         Panel().mcp_altitude = value;
