@@ -203,8 +203,9 @@ int Run(const RunArguments& arguments) {
     for (const std::string& warning : report.warnings)
         std::fprintf(stderr, "torvik-host: warning: %s\n", warning.c_str());
     warnings.insert(warnings.end(), report.warnings.begin(), report.warnings.end());
-    if (!report.faults.empty()) {
+    if (!report.faults.empty() || !report.crash.empty()) {
         for (const std::string& fault : report.faults) std::fprintf(stderr, "torvik-host: the module misbehaved: %s\n", fault.c_str());
+        if (!report.crash.empty()) std::fprintf(stderr, "torvik-host: the module crashed: %s\n", report.crash.c_str());
         return kExitModuleFault;
     }
     if (report.expectations_failed != 0) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <limits>
 
+#include "host/catalogue/catalogue.h"
 #include "host/support/host_error.h"
 #include "host/simulator/panel_words.h"
 #include "host/report/run_warnings.h"
@@ -146,7 +147,10 @@ public:
 
     uint64_t LastFrame() const { return FrameAt(scenario_.duration_s); }
     uint64_t NextFrame() const { return session_.NextFrame(); }
-    void PlayFrame() { RunFrame(session_.NextFrame()); }
+    // A module that faulted is called no more: the run stays at the frame of the fault.
+    void PlayFrame() {
+        if (!session_.Runner().Crash()) RunFrame(session_.NextFrame());
+    }
     const Scenario& Played() const { return scenario_; }
     const Timeline& GetTimeline() const { return report_.timeline; }
     Session& GetSession() { return session_; }
@@ -183,10 +187,14 @@ public:
         }
         // What the module read, and what the simulated aircraft read to answer it: a scenario sets the
         // aircraft's state (an engine's N2 before its start) as much as the panel's inputs.
+        // (After a fault the run ended early: what it never reached is no mistake of the scenario's.)
         std::set<uint32_t> read = simulator.LookedUpVariables();
         read.insert(session_.Runner().SourceVariables().begin(), session_.Runner().SourceVariables().end());
-        report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions(),
-                                                simulator.AircraftVariables(), simulator.AircraftExpressions());
+        if (!session_.Runner().Crash()) {
+            report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions(),
+                                                    simulator.AircraftVariables(), simulator.AircraftExpressions());
+        }
+        if (const auto& crash = session_.Runner().Crash()) ReportCrash(*crash);
         report_.events = simulator.Events();
         report_.toggles = simulator.Toggles();
         report_.final_views = session_.Runner().Views();
@@ -352,6 +360,9 @@ private:
         if (result.area == 0) {
             what = fmt::format("outside every mouse area of {}: nothing happens", action.gauge);
             outcome = "outside";
+        } else if (result.handler_faulted) {
+            what = fmt::format("{}: its handler crashed", area);
+            outcome = "crashed";
         } else if (result.had_handler) {
             // The handler's name stays out of the text: it comes from the file's symbols, which a module
             // built for another system may not carry, and the text must read the same for every build.
@@ -368,10 +379,33 @@ private:
         entry.gauge = action.gauge;
         if (result.area != 0) entry.AboutArea(action.gauge, result.area);
         entry.With("x", static_cast<double>(action.x)).With("y", static_cast<double>(action.y)).With("result", outcome);
-        if (result.had_handler)
-            entry.With("handler", handler).With("returned", static_cast<double>(result.handler_result));
+        if (result.had_handler) entry.With("handler", handler);
+        if (result.had_handler && !result.handler_faulted)
+            entry.With("returned", static_cast<double>(result.handler_result));
         if (result.event != 0) entry.With("event", static_cast<double>(result.event));
         ReportNews(frame);
+    }
+
+    // The fault that stopped the module: the timeline's last line, and the report's crash.
+    void ReportCrash(const ModuleCrash& crash) {
+        const std::string what = DescribeFault(crash.fault);
+        const std::string function = session_.Module().FunctionName(crash.call.code);
+        report_.crash = fmt::format("{} in {}, function {}, at frame {}, {:.3f} s", what, crash.place, function,
+                                    crash.frame, crash.time_s);
+        TimelineEntry& entry =
+            report_.timeline.Add(crash.frame, "FAULT",
+                                 fmt::format("the module crashed: {}; the run stops here", report_.crash));
+        entry.gauge = crash.gauge;
+        if (crash.call.kind == ModuleCall::Kind::kElementCallback) {
+            entry.element = static_cast<int>(crash.call.element + 1);
+            entry.name = std::string(ElementName(crash.gauge, entry.element));
+        }
+        if (crash.call.kind == ModuleCall::Kind::kMouseHandler) entry.AboutArea(crash.gauge, crash.call.area);
+        entry.With("fault", what).With("call", crash.place).With("function", function);
+        if (crash.call.kind == ModuleCall::Kind::kGaugeCallback) entry.With("service", static_cast<double>(crash.call.service));
+        if (crash.fault.signal != 0) entry.With("signal", static_cast<double>(crash.fault.signal));
+        if (crash.fault.kind == ModuleFault::Kind::kMemoryAccess || crash.fault.kind == ModuleFault::Kind::kBusError)
+            entry.With("address", static_cast<double>(crash.fault.address));
     }
 
     // Events, window toggles, sounds, unknown expressions and faults since the last report.
@@ -478,7 +512,8 @@ double WatchedValue(const Simulator& simulator, const WatchTarget& watched) {
 RunReport RunScenario(const Scenario& scenario, const RunOptions& options) {
     ScenarioPlayer player(scenario, options);
     player.Begin();
-    while (player.NextFrame() <= player.LastFrame()) player.PlayFrame();
+    // A module that faults stops the run where it is; what it showed so far is reported all the same.
+    while (player.NextFrame() <= player.LastFrame() && !player.GetSession().Runner().Crash()) player.PlayFrame();
     return player.Finish();
 }
 

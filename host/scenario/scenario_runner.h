@@ -41,6 +41,9 @@ struct RunReport {
     // What the scenario set that the module never used, with the nearest that it did use.
     std::vector<std::string> warnings;
     std::vector<std::string> faults;  // what the module did wrong; the run failed when not empty
+    // The fault that stopped the module and the run (the call it came in, the frame and time); empty
+    // when the run went to its end.
+    std::string crash;
     size_t sounds_loaded = 0;
     std::vector<std::string> sound_slots;    // as the module's start left them (DescribeSoundSlots)
     std::vector<std::string> sound_buffers;  // what its start filled them with (DescribeSoundBuffers)

@@ -1,5 +1,6 @@
 #include "host/simulator/frame_runner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -31,10 +32,6 @@ constexpr uint32_t kClickFlags = kMouseClick;
 void Refresh(ModuleVar& variable, const Simulator& simulator) {
     if (variable.id == 0) return;
     simulator.Fill(variable);
-}
-
-double ValueOf(ElementCallback callback, GaugeElement* element, const ModuleVar& source) {
-    return callback != nullptr ? callback(element) : source.value;
 }
 
 int PictureOf(double result, uint32_t picture_count) {
@@ -203,20 +200,88 @@ FrameRunner::~FrameRunner() {
     }
 }
 
+namespace {
+const char* ServiceName(int32_t service) {
+    switch (service) {
+        case kServiceInstall: return "install";
+        case kServicePreDraw: return "pre-draw";
+        default: return "";
+    }
+}
+}  // namespace
+
+void FrameRunner::NoteCrash(const ModuleCall& call, const ModuleFault& fault) {
+    ModuleCrash crash;
+    crash.fault = fault;
+    crash.call = call;
+    crash.frame = simulator_.Frame();
+    crash.time_s = simulator_.TimeSeconds();
+    const std::string gauge = call.gauge < gauges_.size() ? gauges_[call.gauge]->name : std::string();
+    switch (call.kind) {
+        case ModuleCall::Kind::kModuleInit: crash.place = "ModuleInit (the module's start)"; break;
+        case ModuleCall::Kind::kModuleDeinit: crash.place = "ModuleDeinit (the module's end)"; break;
+        case ModuleCall::Kind::kGaugeCallback:
+            crash.gauge = gauge;
+            crash.place = fmt::format("{} gauge callback, service {} ({})", gauge, call.service, ServiceName(call.service));
+            break;
+        case ModuleCall::Kind::kElementCallback: {
+            crash.gauge = gauge;
+            const uint32_t kind = gauges_[call.gauge]->order[call.element]->kind;
+            crash.place = fmt::format("{} ({}) {}{}callback", ElementLabel(gauge, call.element), ElementKindName(kind),
+                                      call.callback, *call.callback != 0 ? " " : "");
+            break;
+        }
+        case ModuleCall::Kind::kMouseHandler:
+            crash.gauge = gauge;
+            crash.place = fmt::format("{} mouse area {} handler", gauge, call.area);
+            break;
+    }
+    crash_ = std::move(crash);
+}
+
+double FrameRunner::CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t gauge,
+                                size_t position, const char* which) {
+    if (callback == nullptr) return source.value;
+    double result = 0;
+    ModuleCall call;
+    call.kind = ModuleCall::Kind::kElementCallback;
+    call.gauge = gauge;
+    call.element = position;
+    call.callback = which;
+    call.code = reinterpret_cast<const void*>(callback);
+    CallModule(call, [&] { result = callback(element); });
+    return result;
+}
+
 void FrameRunner::Install() {
-    for (auto& gauge : gauges_) {
-        if (gauge->header->gauge_callback != nullptr) gauge->header->gauge_callback(gauge->header, kServiceInstall, 0);
+    for (size_t g = 0; g < gauges_.size(); ++g) {
+        GaugeHeader* header = gauges_[g]->header;
+        if (header->gauge_callback == nullptr) continue;
+        ModuleCall call;
+        call.kind = ModuleCall::Kind::kGaugeCallback;
+        call.gauge = g;
+        call.service = kServiceInstall;
+        call.code = reinterpret_cast<const void*>(header->gauge_callback);
+        if (!CallModule(call, [&] { header->gauge_callback(header, kServiceInstall, 0); })) return;
     }
 }
 
 void FrameRunner::RunFrame() {
-    for (size_t g = 0; g < gauges_.size(); ++g) {
+    for (size_t g = 0; g < gauges_.size() && !crash_; ++g) {
         Gauge& gauge = *gauges_[g];
-        if (gauge.header->gauge_callback != nullptr) gauge.header->gauge_callback(gauge.header, kServicePreDraw, 0);
+        current_gauge_ = g;
+        if (GaugeHeader* header = gauge.header; header->gauge_callback != nullptr) {
+            ModuleCall call;
+            call.kind = ModuleCall::Kind::kGaugeCallback;
+            call.gauge = g;
+            call.service = kServicePreDraw;
+            call.code = reinterpret_cast<const void*>(header->gauge_callback);
+            if (!CallModule(call, [&] { header->gauge_callback(header, kServicePreDraw, 0); })) return;
+        }
         ElementView* const shown = views_[g].elements.data();
         const size_t count = gauge.order.size();
         int drawn = 0;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count && !crash_; ++i) {
             DrawElement(gauge, shown[i], i);
             if (shown[i].drawn) ++drawn;
         }
@@ -226,6 +291,10 @@ void FrameRunner::RunFrame() {
 
 void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position) {
     GaugeElement* element = gauge.order[position];
+    // An element whose callback faulted keeps what it showed before: it was never drawn again.
+    const auto values = shown.values;
+    const int picture = shown.picture;
+    std::string text_before = std::move(shown.text);
     shown.values = {};
     shown.text.clear();
     shown.picture = 0;
@@ -234,7 +303,7 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
         case kElementNeedle: {
             auto* needle = reinterpret_cast<NeedleElement*>(element);
             Refresh(needle->source, simulator_);
-            shown.values[0] = ValueOf(needle->callback, element, needle->source);
+            shown.values[0] = CallElement(needle->callback, element, needle->source, current_gauge_, position, "");
             break;
         }
         case kElementString: {
@@ -246,7 +315,16 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             std::memset(buffer.data(), 0, size);
             std::memset(buffer.data() + size, kGuardByte, kGuardBytes);
             text->text_buffer = reinterpret_cast<char*>(buffer.data());
-            if (text->callback != nullptr) shown.values[0] = text->callback(element);
+            if (text->callback != nullptr) {
+                ModuleCall call;
+                call.kind = ModuleCall::Kind::kElementCallback;
+                call.gauge = current_gauge_;
+                call.element = position;
+                call.code = reinterpret_cast<const void*>(text->callback);
+                double result = 0;
+                if (!CallModule(call, [&] { result = text->callback(element); })) break;
+                shown.values[0] = result;
+            }
             const bool overrun = std::memcmp(buffer.data() + size, kGuard.data(), kGuardBytes) != 0;
             const void* end = std::memchr(buffer.data(), 0, size);
             const size_t length = end != nullptr ? static_cast<const unsigned char*>(end) - buffer.data() : size - 1;
@@ -263,14 +341,16 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             auto* slider = reinterpret_cast<SliderElement*>(element);
             Refresh(slider->horizontal_source, simulator_);
             Refresh(slider->vertical_source, simulator_);
-            shown.values[0] = ValueOf(slider->horizontal_callback, element, slider->horizontal_source);
-            shown.values[1] = ValueOf(slider->vertical_callback, element, slider->vertical_source);
+            shown.values[0] = CallElement(slider->horizontal_callback, element, slider->horizontal_source, current_gauge_, position,
+                                          "horizontal");
+            shown.values[1] = CallElement(slider->vertical_callback, element, slider->vertical_source, current_gauge_, position,
+                                          "vertical");
             break;
         }
         case kElementIcon: {
             auto* icon = reinterpret_cast<IconElement*>(element);
             Refresh(icon->source, simulator_);
-            shown.values[0] = ValueOf(icon->callback, element, icon->source);
+            shown.values[0] = CallElement(icon->callback, element, icon->source, current_gauge_, position, "");
             shown.picture = PictureOf(shown.values[0], icon->picture_count);
             break;
         }
@@ -279,19 +359,28 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             Refresh(image->horizontal_source, simulator_);
             Refresh(image->vertical_source, simulator_);
             shown.values[0] = image->horizontal_source.value;
-            shown.values[1] = ValueOf(image->vertical_callback, element, image->vertical_source);
+            shown.values[1] = CallElement(image->vertical_callback, element, image->vertical_source, current_gauge_, position,
+                                          "vertical");
             break;
         }
         case kElementSprite: {
             auto* sprite = reinterpret_cast<SpriteElement*>(element);
             for (SpriteSource& source : sprite->sources) Refresh(source.variable, simulator_);
+            static constexpr const char* kAxes[] = {"horizontal", "vertical", "rotation"};
             for (size_t i = 0; i < 3; ++i) {
-                shown.values[i] = ValueOf(sprite->callbacks[i], element, sprite->sources[i].variable);
+                shown.values[i] =
+                    CallElement(sprite->callbacks[i], element, sprite->sources[i].variable, current_gauge_, position, kAxes[i]);
             }
             break;
         }
         default:
             break;
+    }
+    if (crash_) {
+        shown.values = values;
+        shown.picture = picture;
+        shown.text = std::move(text_before);
+        return;
     }
     shown.hidden_flag = (element->image_flags & kHiddenFlag) != 0;
     shown.drawn = !shown.hidden_flag && !(element->kind == kElementIcon && shown.picture < 0);
@@ -350,7 +439,16 @@ ClickResult FrameRunner::Click(const std::string& gauge_name, int32_t x, int32_t
     if (area.handler != nullptr) {
         result.had_handler = true;
         const ClickPoint point{static_cast<int32_t>(x - int64_t{area.x}), static_cast<int32_t>(y - int64_t{area.y})};
-        result.handler_result = area.handler(&point, kClickFlags);
+        ModuleCall call;
+        call.kind = ModuleCall::Kind::kMouseHandler;
+        call.gauge = static_cast<size_t>(std::find_if(gauges_.begin(), gauges_.end(),
+                                                      [&](const auto& each) { return each.get() == gauge; }) -
+                                         gauges_.begin());
+        call.area = result.area;
+        call.code = reinterpret_cast<const void*>(area.handler);
+        int32_t returned = 0;
+        result.handler_faulted = !CallModule(call, [&] { returned = area.handler(&point, kClickFlags); });
+        result.handler_result = returned;
     } else if (area.event != 0) {
         result.event = area.event;
         simulator_.SendAreaEvent(area.event, 0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/loader/fault_guard.h"
 #include "host/report/element_view.h"
 #include "module/records.h"
 
@@ -29,7 +30,30 @@ struct ClickResult {
     int area = 0;                 // 1-based among the child areas; 0 = outside every area
     bool had_handler = false;
     int32_t handler_result = 0;
+    bool handler_faulted = false;  // the module crashed in the handler (FrameRunner::Crash says how)
     uint32_t event = 0;           // the area's event, sent by the host when it names no handler
+};
+
+// A call into the module, noted before it is made, so that a fault inside it can be told.
+struct ModuleCall {
+    enum class Kind { kModuleInit, kModuleDeinit, kGaugeCallback, kElementCallback, kMouseHandler };
+    Kind kind = Kind::kModuleInit;
+    size_t gauge = 0;            // Linkage order
+    int32_t service = 0;         // gauge callback
+    size_t element = 0;          // tree order, from 0
+    const char* callback = "";   // which of the element's callbacks ("", "horizontal", "rotation", ...)
+    int area = 0;                // 1-based among the gauge's child areas
+    const void* code = nullptr;  // the module's function called
+};
+
+// The fault that stopped the module, the call it came in and when: the run goes no further.
+struct ModuleCrash {
+    ModuleFault fault;
+    ModuleCall call;
+    std::string gauge;  // the call's gauge, empty for the module's start and end
+    std::string place;  // the call as the timeline names it: "AP gauge callback, service 6 (pre-draw)"
+    uint64_t frame = 0;
+    double time_s = 0;
 };
 
 // The ids of an element's source variables, in record order (the ones that name a variable).
@@ -68,12 +92,28 @@ public:
     const std::vector<std::string>& Faults() const { return faults_; }
     std::vector<std::string> TakeNewFaults();
 
+    // Makes a call into the module under the fault guard, noting it first. After a fault the module is
+    // called no more: this and every later call return false without calling.
+    template <typename Call>
+    bool CallModule(const ModuleCall& call, Call&& body) {
+        if (crash_) return false;
+        ModuleFault fault;
+        if (CallGuarded(body, &fault)) return true;
+        NoteCrash(call, fault);
+        return false;
+    }
+    // The fault that stopped the module, if one did.
+    const std::optional<ModuleCrash>& Crash() const { return crash_; }
+
     struct Gauge;
 
 private:
     Gauge* Find(const std::string& gauge_name) const;
     void DrawElement(Gauge& gauge, ElementView& shown, size_t position);
     void Fault(std::string message);
+    void NoteCrash(const ModuleCall& call, const ModuleFault& fault);
+    double CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t gauge,
+                       size_t position, const char* which);
 
     Simulator& simulator_;
     std::vector<std::unique_ptr<Gauge>> gauges_;
@@ -81,6 +121,8 @@ private:
     std::vector<std::string> faults_;
     size_t reported_faults_ = 0;
     std::set<uint32_t> source_variables_;
+    std::optional<ModuleCrash> crash_;
+    size_t current_gauge_ = 0;
 };
 
 }  // namespace torvik_host

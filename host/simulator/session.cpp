@@ -6,6 +6,7 @@
 #include "host/aircraft/answered_expressions.h"
 #include "host/support/host_error.h"
 #include "host/simulator/panel_services.h"
+#include "host/loader/fault_guard.h"
 #include "host/loader/system_services.h"
 #include "state/panel_state.h"
 
@@ -64,7 +65,14 @@ Session::Session(const SessionOptions& options) : resources_dir_(AbsolutePath(op
 
 Session::~Session() {
     if (started_) {
-        if (auto deinit = module_->Linkage().module_deinit) deinit();
+        // A module that faulted is not called again, not even to stop.
+        if (auto deinit = module_->Linkage().module_deinit) {
+            ModuleCall call;
+            call.kind = ModuleCall::Kind::kModuleDeinit;
+            call.code = reinterpret_cast<const void*>(deinit);
+            runner_->CallModule(call, [&] { deinit(); });
+        }
+        RemoveFaultGuard();
         EndSystemServices();
         // When the directory the command started in has gone, the run is over all the same.
         std::error_code ignored;
@@ -95,7 +103,13 @@ void Session::Start() {
     started_ = true;
     // A module that does not show its panel state itself may have had it found from outside.
     if (const void* state = module_->PanelStateFound()) simulator_.WatchPanelState(state, sizeof(PanelState));
-    if (auto init = module_->Linkage().module_init) init();
+    InstallFaultGuard();
+    if (auto init = module_->Linkage().module_init) {
+        ModuleCall call;
+        call.kind = ModuleCall::Kind::kModuleInit;
+        call.code = reinterpret_cast<const void*>(init);
+        if (!runner_->CallModule(call, [&] { init(); })) return;
+    }
     runner_->Install();
 }
 

@@ -11,6 +11,8 @@
 #   no-window    without the simulator's window: no sound device, every slot empty
 #   other-windows only the window of class "MSCFSMAIN", or only the one titled "Microsoft Flight
 #                Simulator 2000": the device binds to it and every sound loads
+#   station-texts the station identifier handed over as a pointer to texts of every length and to
+#                none (tests/host/scenarios/station_texts.toml): the same readouts as on Linux
 #   missing-file a sound file missing: its slot is empty, the others load
 #   corrupt-file a sound file cut short: its slot holds a silent sound, the others load
 #   expectations a scenario whose expectations partly fail: the same account and exit status 4
@@ -206,6 +208,18 @@ case "${check}" in
     expect_line "${OUT}/only_mscfsmain.wine" 'class "MSCFSMAIN": found$' || failed=1
     expect_line "${OUT}/only_mscfsmain.wine" 'class "FS98MAIN": there is none$' || failed=1
     expect_line "${OUT}/only_title.wine" 'title "Microsoft Flight Simulator 2000": found$' || failed=1
+    exit "${failed}"
+    ;;
+  station-texts)
+    file="$(dirname "$0")/../host/scenarios/station_texts.toml"
+    run_linux "${OUT}/station-texts.linux" "${file}" --resources "${RESOURCES}" --elements
+    run_wine "${OUT}/station-texts.wine" "${file}" --resources "${RESOURCES}" --elements
+    compare "the station identifier's texts" "${OUT}/station-texts.linux" "${OUT}/station-texts.wine"
+    readout='PFD #60 "PFD navigation station identifier" \(string\)'
+    failed=0
+    for change in '"KLAX" -> "AB  "' '"AB  " -> "    "' '"    " -> "LONG"' '"LONG" -> "    "' '"    " -> "KSFO"'; do
+      expect_line "${OUT}/station-texts.wine" "${readout} ${change}\$" || failed=1
+    done
     exit "${failed}"
     ;;
   missing-file)
