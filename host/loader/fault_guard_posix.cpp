@@ -88,7 +88,9 @@ void OnFault(int signal, siginfo_t* info, void* context) {
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
-    // Returning runs the faulting instruction again, now under the default action.
+    // A signal sent (kill, raise) comes again; a fault comes again by itself when the faulting
+    // instruction runs again on the return, now under the default action.
+    if (info->si_code <= 0) raise(signal);
 }
 }  // namespace
 

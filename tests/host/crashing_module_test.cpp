@@ -174,5 +174,26 @@ TEST(CrashingModuleSession, TheModuleIsCalledNoMoreAndTheNextSessionRunsTheRealM
     EXPECT_GT(session.Runner().View("PFD")->drawn, 0);
 }
 
+// Not null itself (the sanitizer build checks a null store before making it): the first page.
+volatile uintptr_t g_first_page = 16;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kHostFaultReport = "AddressSanitizer: SEGV on unknown address";
+#else
+constexpr const char* kHostFaultReport = "";
+#endif
+
+TEST(CrashingModuleSessionDeathTest, AFaultOfTheHostsOwnIsNotTakenForTheModules) {
+    // Outside a call into the module the handler that was there before decides: the default ends
+    // the process, a sanitizer reports the fault and ends it.
+    EXPECT_DEATH(
+        {
+            Session session{SessionOptions{}};
+            session.Start();
+            session.Step();
+            *reinterpret_cast<int*>(g_first_page) = 1;
+        },
+        kHostFaultReport);
+}
+
 }  // namespace
 }  // namespace torvik_host
