@@ -18,6 +18,20 @@ const char* SignalName(int signal) {
     }
 }
 
+// The Windows exception codes the guard takes for faults.
+const char* ExceptionName(uint32_t code) {
+    switch (code) {
+        case 0xC0000005u: return "EXCEPTION_ACCESS_VIOLATION";
+        case 0xC0000006u: return "EXCEPTION_IN_PAGE_ERROR";
+        case 0x80000002u: return "EXCEPTION_DATATYPE_MISALIGNMENT";
+        case 0xC000001Du: return "EXCEPTION_ILLEGAL_INSTRUCTION";
+        case 0xC0000096u: return "EXCEPTION_PRIV_INSTRUCTION";
+        case 0xC0000094u: return "EXCEPTION_INT_DIVIDE_BY_ZERO";
+        case 0xC0000095u: return "EXCEPTION_INT_OVERFLOW";
+        default: return nullptr;
+    }
+}
+
 std::string Access(const ModuleFault& fault) {
     const std::string address = fmt::format("address {:#x}{}", fault.address,
                                             fault.address < kNullPage ? ", a null pointer" : "");
@@ -44,6 +58,8 @@ std::string DescribeFault(const ModuleFault& fault) {
     }
     if (const char* name = SignalName(fault.signal)) {
         what += fmt::format(" ({})", name);
+    } else if (const char* exception = fault.signal == 0 ? ExceptionName(fault.code) : nullptr) {
+        what += fmt::format(" ({})", exception);
     } else if (fault.signal == 0 && fault.code != 0) {
         what += fmt::format(" (exception {:#010x})", fault.code);
     }

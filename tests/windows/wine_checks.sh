@@ -13,12 +13,16 @@
 #                Simulator 2000": the device binds to it and every sound loads
 #   station-texts the station identifier handed over as a pointer to texts of every length and to
 #                none (tests/host/scenarios/station_texts.toml): the same readouts as on Linux
+#   crash        the module that faults on purpose (tests/faulting_module), each way in each place: the
+#                same timeline as on Linux up to the fault, then a last line that names it, exit
+#                status 3, the JSON lines and the CSV written up to it
 #   missing-file a sound file missing: its slot is empty, the others load
 #   corrupt-file a sound file cut short: its slot holds a silent sound, the others load
 #   expectations a scenario whose expectations partly fail: the same account and exit status 4
 # The environment names the programs: WINE_RUN (scripts/wine-run), WINE_DIR (its prefix folder),
 # WINDOWS_HOST, WINDOWS_MODULE, LINUX_HOST, LINUX_MODULE, RESOURCES, WINDOWS_TEXT_PROBE and
-# LINUX_TEXT_PROBE, and OUT, a folder for the outputs (left there to look at).
+# LINUX_TEXT_PROBE, WINDOWS_FAULTING_MODULE and LINUX_FAULTING_MODULE, and OUT, a folder for the
+# outputs (left there to look at).
 set -euo pipefail
 
 check="${1:?usage: wine_checks.sh CHECK}"
@@ -219,6 +223,72 @@ case "${check}" in
     failed=0
     for change in '"KLAX" -> "AB  "' '"AB  " -> "    "' '"    " -> "LONG"' '"LONG" -> "    "' '"    " -> "KSFO"'; do
       expect_line "${OUT}/station-texts.wine" "${readout} ${change}\$" || failed=1
+    done
+    exit "${failed}"
+    ;;
+  crash)
+    for program in "${WINDOWS_FAULTING_MODULE:-}" "${LINUX_FAULTING_MODULE:-}"; do
+      [ -f "${program}" ] || { echo "wine_checks.sh: the faulting module ${program:-(not named)} is missing" >&2; exit 2; }
+    done
+    printf 'name = "crash"\nduration = 4\nwatch = [0x100]\n[[click]]\nat = 3\ngauge = "FAULTY"\nx = 15\ny = 15\n' \
+      >"${OUT}/crash.toml"
+    failed=0
+    for kind in "null-write:a write to address 0x0, a null pointer (EXCEPTION_ACCESS_VIOLATION)" \
+                "illegal-instruction:an illegal instruction (EXCEPTION_ILLEGAL_INSTRUCTION)" \
+                "division:an integer division by zero (EXCEPTION_INT_DIVIDE_BY_ZERO)"; do
+      for place in "init:0:in ModuleInit (the module's start)" \
+                   "install:0:in FAULTY gauge callback, service 2 (install)" \
+                   "pre-draw:36:in FAULTY gauge callback, service 6 (pre-draw)" \
+                   "element:36:in FAULTY #2 (string) callback" \
+                   "click:54:in FAULTY mouse area 1 handler"; do
+        name="${kind%%:*}-${place%%:*}"
+        frame="$(echo "${place}" | cut -d: -f2)"
+        export TORVIK_TEST_FAULT="${kind%%:*}" TORVIK_TEST_FAULT_IN="${place%%:*}" TORVIK_TEST_FAULT_FRAME=36
+        status=0
+        "${LINUX_HOST}" run "${OUT}/crash.toml" --module "${LINUX_FAULTING_MODULE}" --resources "${RESOURCES}" \
+          >"${OUT}/crash-${name}.linux" 2>"${OUT}/crash-${name}.linux.stderr" || status=$?
+        echo "${status}" >"${OUT}/crash-${name}.linux.status"
+        status=0
+        "${WINE_RUN}" "${WINE_DIR}" "${WINDOWS_HOST}" run "${OUT}/crash.toml" --module "${WINDOWS_FAULTING_MODULE}" \
+          --resources "${RESOURCES}" --json "${OUT}/crash-${name}.json" --csv "${OUT}/crash-${name}.csv" \
+          >"${OUT}/crash-${name}.wine" 2>"${OUT}/crash-${name}.wine.stderr" || status=$?
+        echo "${status}" >"${OUT}/crash-${name}.wine.status"
+        unset TORVIK_TEST_FAULT TORVIK_TEST_FAULT_IN TORVIK_TEST_FAULT_FRAME
+        if [ "$(cat "${OUT}/crash-${name}.wine.status")" != 3 ]; then
+          echo "FAIL ${name}: the Windows host exited with $(cat "${OUT}/crash-${name}.wine.status"), not 3"
+          failed=1
+          continue
+        fi
+        # Up to the fault both hosts print the same; the fault's own line names it in each system's words.
+        for side in linux wine; do
+          sed '$d' "${OUT}/crash-${name}.${side}" >"${OUT}/crash-${name}-before.${side}"
+          cp "${OUT}/crash-${name}.${side}.status" "${OUT}/crash-${name}-before.${side}.status"
+        done
+        compare "${name}: the timeline before the fault" "${OUT}/crash-${name}-before.linux" \
+          "${OUT}/crash-${name}-before.wine" || failed=1
+        time="$(awk -v f="${frame}" 'BEGIN { printf "%.3f s", f / 18 }')"
+        last="$(tail -n 1 "${OUT}/crash-${name}.wine")"
+        # (the Windows host names a function by its place in the module)
+        shown="$(sed -E 's/function code at \+0x[0-9a-f]+,/function (its place),/' <<<"${last}")"
+        expected="the module crashed: ${kind#*:} ${place##*:}, function (its place), at frame ${frame}, ${time}; the run stops here"
+        if [[ "${shown}" != *" f${frame} "*" FAULT    ${expected}" ]]; then
+          echo "FAIL ${name}: the last line is \"${last}\""
+          echo "  expected \"... f${frame} ... FAULT    ${expected}\""
+          failed=1
+          continue
+        fi
+        if [ "$(tail -n 1 "${OUT}/crash-${name}.json" | grep -c '"kind":"FAULT"')" != 1 ]; then
+          echo "FAIL ${name}: the JSON lines do not end with the fault"
+          failed=1
+        fi
+        rows=$((frame + 2))
+        [ "${place%%:*}" = init ] || [ "${place%%:*}" = install ] && rows=1
+        if [ "$(wc -l <"${OUT}/crash-${name}.csv")" != "${rows}" ]; then
+          echo "FAIL ${name}: the CSV has $(wc -l <"${OUT}/crash-${name}.csv") lines, not ${rows}"
+          failed=1
+        fi
+        echo "ok   ${name}: ${last##*FAULT    }"
+      done
     done
     exit "${failed}"
     ;;
