@@ -92,7 +92,7 @@ TEST_F(CrashingModule, EachFaultInEachCallbackIsReportedAndWhatTheRunSawIsKept) 
             SCOPED_TRACE(std::string(kind.name) + " in " + place.name);
             const FaultAsked fault(kind.name, place.name);
             const Outcome outcome =
-                Run("run crash.toml --module '" TORVIK_FAULTING_MODULE_PATH "' --json run.json --csv run.csv");
+                Run("run crash.toml --every-line --module '" TORVIK_FAULTING_MODULE_PATH "' --json run.json --csv run.csv");
             EXPECT_FALSE(outcome.signalled);
             EXPECT_EQ(outcome.status, 3) << outcome.err;
 
@@ -139,7 +139,7 @@ TEST_F(CrashingModule, EachFaultInEachCallbackIsReportedAndWhatTheRunSawIsKept) 
 
 TEST_F(CrashingModule, WithoutAFaultTheSameModuleRunsToItsEnd) {
     Write("crash.toml", kScenario);
-    const Outcome outcome = Run("run crash.toml --module '" TORVIK_FAULTING_MODULE_PATH "'");
+    const Outcome outcome = Run("run crash.toml --every-line --module '" TORVIK_FAULTING_MODULE_PATH "'");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr("\"f71\" -> \"f72\""));
     EXPECT_THAT(outcome.out, HasSubstr("area 1: its handler returned 1"));
