@@ -194,6 +194,8 @@ TEST_F(DocsExamples, EveryOutputShownIsWhatTheHostPrints) {
     for (size_t at = at_one_and_a_half.find("at = 3\n"); at != std::string::npos; at = at_one_and_a_half.find("at = 3\n"))
         at_one_and_a_half.replace(at, 7, "at = 1.5\n");
     Write("overspeed.toml", at_one_and_a_half);
+    // The module that faults on purpose, four seconds of it with its frame count watched.
+    Write("crash.toml", "duration = 4\nwatch = [0x100]\n");
     const std::vector<Run> runs = {
         {"torvik-host: approach.toml:12: field 'at': expected a number of seconds",
          "cd at && torvik-host run approach.toml; cd ../duration && torvik-host run approach.toml; "
@@ -207,6 +209,9 @@ TEST_F(DocsExamples, EveryOutputShownIsWhatTheHostPrints) {
          "torvik-host run slips.toml"},
         {"    5   458   108    41    40  push      0x20000000  (478, 128)   runs the handler HdgSelPushClick               AP HDG SEL (heading knob push)",
          "torvik-host areas AP"},
+        {"    0.056 s  f1              0  text     FAULTY #2 (string) \"f0\" -> \"f1\" ... \"f35\" (35 changes over 35 frames, until 1.944 s f35)",
+         "TORVIK_TEST_FAULT=null-write TORVIK_TEST_FAULT_IN=element TORVIK_TEST_FAULT_FRAME=36 torvik-host run crash.toml "
+         "--module '" TORVIK_FAULTING_MODULE_PATH "'"},
     };
     std::vector<bool> used(runs.size(), false);
     for (const Block* block : outputs) {
