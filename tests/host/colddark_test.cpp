@@ -145,10 +145,10 @@ TEST_F(ColdDark, TheSignsChimeAtVolume75OnEveryChange) {
     }
     // Seat belts off and back to AUTO, no smoking off and back to AUTO; AUTO to ON changes nothing.
     // The signs came on unpowered in the first frame: no chime then.
-    EXPECT_THAT(chimes, ElementsAre(StartsWith("48 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
-                                    StartsWith("50 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
-                                    StartsWith("52 gauges\\TORVIK\\TK_no_smoke.wav at volume 75"),
-                                    StartsWith("54 gauges\\TORVIK\\TK_no_smoke.wav at volume 75")));
+    EXPECT_THAT(chimes, ElementsAre(StartsWith("68 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
+                                    StartsWith("70 gauges\\TORVIK\\TK_belt_sign.wav at volume 75"),
+                                    StartsWith("72 gauges\\TORVIK\\TK_no_smoke.wav at volume 75"),
+                                    StartsWith("74 gauges\\TORVIK\\TK_no_smoke.wav at volume 75")));
 }
 
 TEST_F(ColdDark, ExternalPowerShowsWithTheBatteryAndGoesOutWithTheFirstEngine) {
@@ -179,23 +179,25 @@ TEST_F(ColdDark, TheApuStartsRunsAndStops) {
     const uint64_t running = FirstFrame([](const PanelState& p) { return p.apu_running == 1; });
     EXPECT_GE(running, FrameAt(9.0));
     EXPECT_LE(running, FrameAt(9.2));
-    // Stopped at 70 s, running down 10 % a second from 100 %: below 50 % five seconds later.
-    EXPECT_EQ(FirstFrame([](const PanelState& p) { return p.apu_selector == 0; }, FrameAt(5)), FrameAt(70));
-    const uint64_t stopped = FirstFrame([](const PanelState& p) { return p.apu_running == 0; }, FrameAt(70));
-    EXPECT_GE(stopped, FrameAt(74.8));
-    EXPECT_LE(stopped, FrameAt(75.2));
+    // Stopped at 90 s, running down 10 % a second from 100 %: below 50 % five seconds later.
+    EXPECT_EQ(FirstFrame([](const PanelState& p) { return p.apu_selector == 0; }, FrameAt(5)), FrameAt(90));
+    const uint64_t stopped = FirstFrame([](const PanelState& p) { return p.apu_running == 0; }, FrameAt(90));
+    EXPECT_GE(stopped, FrameAt(94.8));
+    EXPECT_LE(stopped, FrameAt(95.2));
     EXPECT_EQ(samples->back().panel.apu_running, 0);
     EXPECT_EQ(samples->back().panel.apu_rpm_pct, 0);
 }
 
-TEST_F(ColdDark, BothEnginesRunTenSecondsAfterTheirStartsWithTheSelectorsBackAtNorm) {
+TEST_F(ColdDark, BothEnginesRunAbout23SecondsAfterTheirStartsWithTheSelectorsBackAtNorm) {
     const SentEvent* left_start = FirstEvent(0x1018c);
     const SentEvent* left_running = FirstEvent(0x102fc);
     const SentEvent* right_start = FirstEvent(0x10192);
     const SentEvent* right_running = FirstEvent(0x102fd);
     ASSERT_TRUE(left_start && left_running && right_start && right_running);
-    EXPECT_NEAR(left_running->time_s - left_start->time_s, 10, 0.2);
-    EXPECT_NEAR(right_running->time_s - right_start->time_s, 10, 0.2);
+    // The starter turns N2 at 2.5 % a second; the crew opens the fuel control 9 s after the start (22.5 %);
+    // lit, N2 rises 2 % a second to 50 %, where the engine runs: 9 + 27.5 / 2 = 22.75 s.
+    EXPECT_NEAR(left_running->time_s - left_start->time_s, 22.75, 0.2);
+    EXPECT_NEAR(right_running->time_s - right_start->time_s, 22.75, 0.2);
     EXPECT_EQ(report->final_variables.at(0x83), 1);
     EXPECT_EQ(report->final_variables.at(0xa6), 1);
     EXPECT_EQ(report->final_variables.at(0x236), 1);  // both generators on line

@@ -171,7 +171,14 @@ std::vector<std::string> CsvColumn(const std::string& csv, const std::string& la
 
 TEST_F(FirstTimeUser, TheAircraftStandsStillWhileTheSimulationIsFrozen) {
     // The cold-and-dark start with the simulation frozen from 7 s to 10 s, while the APU spools up.
-    const std::string colddark = FindBuiltinScenario("colddark")->text;
+    // Without its expectations, which are the unfrozen run's.
+    std::string colddark = FindBuiltinScenario("colddark")->text;
+    const std::string rule = "no_unexpected_alerts = true\n";
+    ASSERT_NE(colddark.find(rule), std::string::npos);
+    colddark.erase(colddark.find(rule), rule.size());
+    const size_t expect = colddark.find("\nexpect = [");
+    ASSERT_NE(expect, std::string::npos);
+    colddark.erase(expect, colddark.find("\n]\n", expect) + 3 - expect);
     const std::string frozen = Write("frozen.toml", colddark + "\n[[freeze]]\nat = 7\n\n[[resume]]\nat = 10\n");
     ASSERT_EQ(Run("run colddark --csv '" + Path("plain.csv") + "'").status, 0);
     const Outcome run = Run("run '" + frozen + "' --csv '" + Path("frozen.csv") + "'");

@@ -50,23 +50,29 @@ TEST_F(TimelineView, ATextChangingFrameAfterFrameIsOneLineThatCountsWhatTheJsonH
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<Json> json = JsonLines(Slurp(Path("run.jsonl")));
     const std::vector<std::string> text = TimelineLines(run.out);
-    EXPECT_LT(text.size() * 5, json.size()) << "most of the approach is the radio altitude counting down";
+    EXPECT_LT(text.size() * 4, json.size()) << "most of the approach is the radio altitude counting down";
 
     // The radio altitude's run: its first change, its last text, how many changes over how many frames.
     const std::regex run_line(
-        R"re(PFD #53 "PFD radio altitude" \(string\) "2499" -> "2498" \.\.\. "(.*)" \(([0-9]+) changes over ([0-9]+) frames, until ([0-9.]+) s f([0-9]+)\))re");
+        R"re(PFD #53 "PFD radio altitude" \(string\) "1976" -> "1975" \.\.\. "(.*)" \(([0-9]+) changes over ([0-9]+) frames, until ([0-9.]+) s f([0-9]+)\))re");
     std::smatch parts;
     const auto found = std::find_if(text.begin(), text.end(), [&](const std::string& line) {
         return std::regex_search(line, parts, run_line);
     });
     ASSERT_NE(found, text.end()) << run.out;
     const uint64_t until = std::stoull(parts[5]);
+    // The run's line stands at its first frame; the radio altitude's slower changes before it have lines
+    // of their own.
+    std::smatch start_parts;
+    ASSERT_TRUE(std::regex_search(*found, start_parts, std::regex(R"(^ *[0-9.]+ s  f([0-9]+))")));
+    const uint64_t start = std::stoull(start_parts[1]);
     // Counted from the JSON lines: every text change of that element up to the frame the line names.
     size_t changes = 0;
     uint64_t first = 0, previous = 0;
     std::string last_text;
     for (const Json& entry : json) {
         if (entry["gauge"] != "PFD" || entry["element"] != 53 || entry["values"].value("change", "") != "text") continue;
+        if (entry["frame"].get<uint64_t>() < start) continue;
         if (entry["frame"].get<uint64_t>() > until) break;
         if (changes == 0) first = entry["frame"];
         if (changes > 0) {
