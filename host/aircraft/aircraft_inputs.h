@@ -47,6 +47,7 @@ struct FlyingAircraft::Inputs {
     bool apu_switch = false;
     bool apu_generator = false;
     bool hydraulic_switch[3] = {false, false, false};
+    bool crossfeed = false;
     double baro_inches = 29.92;
     double gear_extension = 16383;
     bool ils_tuned = true;

@@ -39,7 +39,6 @@ constexpr double kFlapDetentsPerSecond = 0.2;
 constexpr double kSpoilerRate = 1.0;  // of full travel per second
 constexpr double kCrossfeedLb = 1;    // below this a tank counts as empty
 constexpr double kKilogramsPerPound = 0.45359237;
-const std::string kCrossfeed = "(A:FUEL CROSS FEED, bool)";
 
 void Put(Simulator& simulator, uint32_t id, double value) {
     if (!simulator.VariableHeld(id)) simulator.SetVariable(id, value);
@@ -66,13 +65,10 @@ void FlyingAircraft::StepSystems(Simulator& simulator, const Inputs& in, double 
 
     // APU.
     apu_rpm_ = in.apu_switch && powered_ ? Toward(apu_rpm_, 100, kApuSpoolUp, dt) : Toward(apu_rpm_, 0, kApuRunDown, dt);
-    {
-        static const std::string rpm = kApuRpm;
-        if (!simulator.ExpressionHeld(rpm)) simulator.SetExpression(rpm, apu_rpm_);
-    }
+    expressions_.Write(simulator, AircraftExpression::kApuRpm, apu_rpm_);
 
     // Fuel: where each engine draws from.
-    const bool crossfeed = simulator.HasExpression(kCrossfeed) && simulator.Expression(kCrossfeed) != 0;
+    const bool crossfeed = in.crossfeed;
     double* mains[2] = {&fuel_.left_lb, &fuel_.right_lb};
     double* source[2];
     for (int side = 0; side < 2; ++side) {

@@ -27,29 +27,8 @@ constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kFullLever = 16384;
 constexpr double kGearDown = 16383;
 
-// The texts the aircraft reads, made once: the simulator looks them up by their text.
-const std::string& Text(const char* text) {
-    // A handful of fixed texts; each is built the first time it is asked for.
-    static std::vector<std::pair<const char*, std::string>> texts;
-    for (const auto& [pointer, made] : texts) {
-        if (pointer == text) return made;
-    }
-    texts.emplace_back(text, text);
-    return texts.back().second;
-}
-
-double ExpressionOr(const Simulator& simulator, const char* text, double otherwise) {
-    const std::string& key = Text(text);
-    return simulator.HasExpression(key) ? simulator.Expression(key) : otherwise;
-}
-
 void Put(Simulator& simulator, uint32_t id, double value) {
     if (!simulator.VariableHeld(id)) simulator.SetVariable(id, value);
-}
-
-void PutExpression(Simulator& simulator, const char* text, double value) {
-    const std::string& key = Text(text);
-    if (!simulator.ExpressionHeld(key)) simulator.SetExpression(key, value);
 }
 
 double Rankine(double celsius) { return (celsius + 273.15) * 1.8; }
@@ -123,14 +102,14 @@ void FlyingAircraft::SetUpSimulator(Simulator& simulator) const {
     for (uint32_t gear : {kGearExtension, kNoseGear, kLeftGear}) simulator.SetVariable(gear, setup_.gear_down ? kGearDown : 0);
     simulator.SetVariable(kBaroInches, atmosphere::kStandardInches);
     simulator.SetVariable(kBaroHectopascals, atmosphere::kStandardInches * kHectopascalsPerInch);
-    simulator.SetExpression(Text(kNav1Frequency), setup_.ils_frequency_mhz);
+    simulator.SetExpression(kNav1Frequency, setup_.ils_frequency_mhz);
     simulator.SetVariable(kCourseDeg, Wrap360(setup_.runway_heading_deg));
     simulator.SetText(kStationIdentifier, setup_.ils_identifier);
     simulator.SetVariable(kSelectedHeading, std::round(state_.heading_deg));
     simulator.SetVariable(kAutobrakeSwitch, 1);  // OFF
-    simulator.SetExpression(Text(kApuSwitch), 0);
-    simulator.SetExpression(Text(kApuRpm), 0);
-    for (int side = 0; side < 2; ++side) simulator.SetExpression(Text(kStarter[side]), 0);
+    simulator.SetExpression(kApuSwitch, 0);
+    simulator.SetExpression(kApuRpm, 0);
+    for (int side = 0; side < 2; ++side) simulator.SetExpression(kStarter[side], 0);
     if (!setup_.on_ground) {
         simulator.SetVariable(kTargetAltitude, std::round(setup_.altitude_ft / 100) * 100);
     }
@@ -145,7 +124,9 @@ void FlyingAircraft::SetUpSimulator(Simulator& simulator) const {
     }
 }
 
-FlyingAircraft::Inputs FlyingAircraft::Read(Simulator& simulator) const {
+FlyingAircraft::Inputs FlyingAircraft::Read(const Simulator& simulator) const {
+    using E = AircraftExpression;
+    const AircraftExpressions& x = expressions_;
     Inputs in;
     in.autopilot = simulator.Variable(kAutopilot) != 0;
     in.director = simulator.Variable(kDirectorSwitch) == 1;
@@ -162,21 +143,21 @@ FlyingAircraft::Inputs FlyingAircraft::Read(Simulator& simulator) const {
     in.mach_hold = simulator.Variable(kMachHold) == 1;
     in.target_mach = simulator.Variable(kTargetMach);
     in.autothrottle_armed = simulator.Variable(kAutothrottleArm) == 1;
-    in.max_bank_deg = Clamp(ExpressionOr(simulator, kMaxBank, 25), 0, 35);
+    in.max_bank_deg = Clamp(x.Read(E::kMaxBank, 25), 0, 35);
 
-    in.crew_pitch_given = simulator.HasExpression(Text(kCrewPitch));
-    in.crew_pitch_deg = ExpressionOr(simulator, kCrewPitch, 0);
-    in.crew_bank_given = simulator.HasExpression(Text(kCrewBank));
-    in.crew_bank_deg = ExpressionOr(simulator, kCrewBank, 0);
-    in.crew_brakes = Clamp(ExpressionOr(simulator, kCrewBrakes, 0) / 100, 0, 1);
-    in.crew_steering = ExpressionOr(simulator, kCrewSteering, 0);
-    in.crew_follows_director = ExpressionOr(simulator, kCrewFollowsDirector, 0) != 0;
-    in.crew_toga = ExpressionOr(simulator, kCrewToga, 0) != 0;
+    in.crew_pitch_given = x.Known(E::kCrewPitch);
+    in.crew_pitch_deg = x.Read(E::kCrewPitch, 0);
+    in.crew_bank_given = x.Known(E::kCrewBank);
+    in.crew_bank_deg = x.Read(E::kCrewBank, 0);
+    in.crew_brakes = Clamp(x.Read(E::kCrewBrakes, 0) / 100, 0, 1);
+    in.crew_steering = x.Read(E::kCrewSteering, 0);
+    in.crew_follows_director = x.Read(E::kCrewFollowsDirector, 0) != 0;
+    in.crew_toga = x.Read(E::kCrewToga, 0) != 0;
 
     for (int side = 0; side < 2; ++side) {
         in.lever[side] = Clamp(simulator.Variable(kThrustLever[side]), -kFullLever, kFullLever);
         in.fuel_control[side] = simulator.Variable(kFuelControl[side]) >= kFullLever / 2;
-        in.starter[side] = ExpressionOr(simulator, kStarter[side], 0) != 0;
+        in.starter[side] = x.Read(side == 0 ? E::kLeftStarter : E::kRightStarter, 0) != 0;
         in.generator_control[side] = simulator.Variable(kGeneratorControl[side]) != 0;
         in.fuel_pumps[side] = simulator.Variable(kFuelPumps[side]) != 0;
     }
@@ -185,15 +166,16 @@ FlyingAircraft::Inputs FlyingAircraft::Read(Simulator& simulator) const {
     in.parking_brake = simulator.Variable(kParkingBrake) > 0;
     in.autobrake = static_cast<int>(Clamp(simulator.Variable(kAutobrakeSwitch), 0, 6));
     in.battery = simulator.Variable(kBattery) != 0;
-    in.apu_switch = ExpressionOr(simulator, kApuSwitch, 0) != 0;
+    in.apu_switch = x.Read(E::kApuSwitch, 0) != 0;
     in.apu_generator = simulator.Variable(kApuGenerator) != 0;
-    for (int system = 0; system < 3; ++system) {
-        in.hydraulic_switch[system] = ExpressionOr(simulator, kHydraulicSwitch[system], 0) != 0;
-    }
+    in.hydraulic_switch[0] = x.Read(E::kHydraulicSwitch1, 0) != 0;
+    in.hydraulic_switch[1] = x.Read(E::kHydraulicSwitch2, 0) != 0;
+    in.hydraulic_switch[2] = x.Read(E::kHydraulicSwitch3, 0) != 0;
+    in.crossfeed = x.Read(E::kCrossfeed, 0) != 0;
     const double baro = simulator.Variable(kBaroInches);
     in.baro_inches = baro > 0 ? baro : atmosphere::kStandardInches;
     in.gear_extension = simulator.Variable(kGearExtension);
-    in.ils_tuned = std::fabs(ExpressionOr(simulator, kNav1Frequency, 0) - setup_.ils_frequency_mhz) < 0.005;
+    in.ils_tuned = std::fabs(x.Read(E::kNav1Frequency, 0) - setup_.ils_frequency_mhz) < 0.005;
     return in;
 }
 
@@ -211,11 +193,22 @@ void FlyingAircraft::NoteEvents(const std::vector<AppliedEffect>& events) {
 void FlyingAircraft::Step(Simulator& simulator, const std::vector<AppliedEffect>& events) {
     const double dt = kStepSeconds;
     NoteEvents(events);
-    // The gear travels from its lever, and the lower display's pages read a resting aircraft where
-    // the model says nothing, as without the model.
-    StepLowerEicasSystems(simulator);
+    expressions_.Refresh(simulator);
+    // The gear travels from its lever, as without the model; and before the first frame the lower
+    // display's pages get a resting aircraft wherever neither the scenario nor the model says more.
+    if (!started_) StepLowerEicasSystems(simulator);
     StepGroundProximitySystems(simulator);
+    // What the aircraft reads counts as used by the scenario (no warning for it); noted on the first
+    // frame, which reads everything it will ever read, and not again.
+    if (!started_) {
+        for (size_t i = 0; i < static_cast<size_t>(AircraftExpression::kCount); ++i) {
+            simulator.HasExpression(expressions_.Text(static_cast<AircraftExpression>(i)));
+        }
+    } else {
+        simulator.SetAircraftReading(false);
+    }
     Inputs in = Read(simulator);
+    simulator.SetAircraftReading(false);
     air_ = atmosphere::AirAt(state_.altitude_m, sea_level_pressure_pa_, deviation_k_);
     Derive(simulator, in);
     double bank_command = 0, vertical_command = 0;
@@ -303,13 +296,13 @@ void FlyingAircraft::Write(Simulator& simulator, const Inputs& in) {
     const airframe::FlapState flaps = airframe::FlapsAt(state_.flap_position);
     Put(simulator, kFlapPosition, std::floor(flaps.travel + 0.5));
     Put(simulator, kFlapDegrees, std::ceil(flaps.trailing_edge_deg * 16383 / 30));
-    PutExpression(simulator, kLeadingEdgeFlaps, flaps.leading_edge_pct);
+    expressions_.Write(simulator, AircraftExpression::kLeadingEdgeFlaps, flaps.leading_edge_pct);
     Put(simulator, kLeftSpoiler, state_.spoilers * 16384);
     Put(simulator, kRightSpoiler, state_.spoilers * 16384);
-    PutExpression(simulator, kLeftAileron, Clamp(roll_rate_ * 8, -100, 100));
-    PutExpression(simulator, kRightAileron, Clamp(-roll_rate_ * 8, -100, 100));
-    PutExpression(simulator, kElevator, Clamp(-pitch_rate_ * 15, -100, 100));
-    PutExpression(simulator, kAirspeedSelect, knots);
+    expressions_.Write(simulator, AircraftExpression::kLeftAileron, Clamp(roll_rate_ * 8, -100, 100));
+    expressions_.Write(simulator, AircraftExpression::kRightAileron, Clamp(-roll_rate_ * 8, -100, 100));
+    expressions_.Write(simulator, AircraftExpression::kElevator, Clamp(-pitch_rate_ * 15, -100, 100));
+    expressions_.Write(simulator, AircraftExpression::kAirspeedSelect, knots);
 
     // Engines.
     for (int side = 0; side < 2; ++side) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/aircraft/aircraft_expressions.h"
 #include "host/aircraft/aircraft_model.h"
 #include "host/aircraft/aircraft_setup.h"
 #include "host/aircraft/atmosphere.h"
@@ -105,7 +106,7 @@ public:
 
 private:
     struct Inputs;
-    Inputs Read(Simulator& simulator) const;
+    Inputs Read(const Simulator& simulator) const;
     void NoteEvents(const std::vector<AppliedEffect>& events);
     void Derive(const Simulator& simulator, const Inputs& in);
     // The simulator's autopilot and autothrottle: the bank and the vertical speed (or, flown by hand,
@@ -136,6 +137,7 @@ private:
     double roll_rate_ = 0;   // degrees per second, right positive
     double pitch_rate_ = 0;  // degrees per second, nose up positive
     double initial_lever_ = 0;
+    AircraftExpressions expressions_;
     double gear_fraction_ = 1;  // the gear's extension, 0 to 1
     double rollout_steering_ = 0;  // degrees per second, the rollout guidance's turn on the ground
     double ground_roll_ = 0;       // m/s along the heading, on the ground

@@ -94,7 +94,19 @@ void Simulator::Unset(uint32_t id) {
     }
 }
 
+double* Simulator::FindExpression(const std::string& text) {
+    auto found = expressions_.find(text);
+    return found != expressions_.end() ? &found->second : nullptr;
+}
+
+double* Simulator::ExpressionSlot(const std::string& text) {
+    auto [place, inserted] = expressions_.try_emplace(text, 0.0);
+    if (inserted) calculator_answers_.clear();
+    return &place->second;
+}
+
 void Simulator::Hold(uint32_t id) {
+    ++held_generation_;
     if (id < kTableIds) {
         table_[id].held = true;
     } else {
@@ -103,6 +115,7 @@ void Simulator::Hold(uint32_t id) {
 }
 
 void Simulator::Release(uint32_t id) {
+    ++held_generation_;
     if (id < kTableIds) {
         table_[id].held = false;
     } else {
@@ -112,18 +125,29 @@ void Simulator::Release(uint32_t id) {
 
 void Simulator::SetVariable(uint32_t id, double value) {
     Slot(id) = value;
-    texts_.erase(id);
+    // Only a variable that holds a text has one to forget: the aircraft writes a hundred variables a
+    // frame, and the texts' map is looked in only for those.
+    if (id < kTableIds) {
+        if (table_[id].text) {
+            table_[id].text = false;
+            texts_.erase(id);
+        }
+    } else if (!texts_.empty()) {
+        texts_.erase(id);
+    }
 }
 
 void Simulator::SetText(uint32_t id, std::optional<std::string> text) {
     texts_[id] = std::move(text);
     Unset(id);
+    if (id < kTableIds) table_[id].text = true;
 }
 
 void Simulator::Fill(ModuleVar& variable) const {
     // The previous value is copied as bytes: a text's pointer is no number to be moved as one.
     std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
-    auto text = texts_.empty() ? texts_.end() : texts_.find(variable.id);
+    const bool maybe_text = variable.id < kTableIds ? table_[variable.id].text : !texts_.empty();
+    auto text = maybe_text ? texts_.find(variable.id) : texts_.end();
     if (text == texts_.end() && IsTextVariable(variable.id)) {
         // A text variable nobody gave a text: no text, never a number's bits taken for a pointer.
         std::memset(&variable.value, 0, sizeof variable.value);

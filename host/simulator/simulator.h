@@ -87,14 +87,28 @@ public:
     bool VariableHeld(uint32_t id) const {
         return id < kTableIds ? table_[id].held : held_other_variables_.count(id) != 0;
     }
-    void HoldExpression(const std::string& text) { held_expressions_.insert(text); }
-    void ReleaseExpression(const std::string& text) { held_expressions_.erase(text); }
+    void HoldExpression(const std::string& text) {
+        ++held_generation_;
+        held_expressions_.insert(text);
+    }
+    void ReleaseExpression(const std::string& text) {
+        ++held_generation_;
+        held_expressions_.erase(text);
+    }
+    // Counts every hold and release, so that a reader can keep what it found until the next.
+    uint64_t HeldGeneration() const { return held_generation_; }
     bool ExpressionHeld(const std::string& text) const {
         return !held_expressions_.empty() && held_expressions_.count(text) != 0;
     }
 
     // Calculator expressions by their exact text.
     bool HasExpression(const std::string& text) const;
+    // For the aircraft, which reads and writes the same few every frame: where an expression's value
+    // stays (null while unknown), and the place of one made known at 0 if it was not. The places never
+    // move; the count of known expressions tells when a new one may have come.
+    double* FindExpression(const std::string& text);
+    double* ExpressionSlot(const std::string& text);
+    size_t ExpressionCount() const { return expressions_.size(); }
     double Expression(const std::string& text) const;
     void SetExpression(const std::string& text, double value);
 
@@ -163,11 +177,13 @@ private:
         double value = 0;
         bool set = false;
         bool held = false;
+        bool text = false;  // the variable holds a text (in texts_)
     };
     std::vector<TableEntry> table_ = std::vector<TableEntry>(kTableIds);
     std::unordered_map<uint32_t, double> other_variables_;
     std::set<uint32_t> held_other_variables_;
     std::set<std::string, std::less<>> held_expressions_;
+    uint64_t held_generation_ = 0;
     double& Slot(uint32_t id);
     void Unset(uint32_t id);
     std::map<uint32_t, std::optional<std::string>> texts_;
