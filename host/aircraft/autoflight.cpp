@@ -3,7 +3,8 @@
 //   bank limit ("(A:AUTOPILOT MAX BANK,degrees)"); navigation hold flies the selected course as a
 //   track; approach hold captures the localizer within 2 degrees of its course (the simulator's
 //   heading hold then disengages) and flies the centreline with a track ten seconds ahead;
-// - altitude hold climbs or descends at the selected vertical speed towards the target altitude,
+// - altitude hold climbs or descends at the selected vertical speed towards the target altitude (with
+//   none selected, the simulator's default of 1800 ft/min, which it sets as the vertical speed),
 //   captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
 //   vertical speed then goes to 0) and holds it; approach hold with the glideslope armed captures
 //   the glideslope from below or within 0.1 degree (the simulator's altitude hold then disengages),
@@ -38,6 +39,7 @@ constexpr double kFlareHeightFt = 50;
 constexpr double kFlareSeconds = 3.0;      // the sink rate in the flare: (height + 8 ft) per this time
 constexpr double kRetardHeightFt = 25;
 constexpr double kTogaPitchDeg = 15;
+constexpr double kDefaultVerticalSpeedFpm = 1800;
 constexpr double kTogaEndHeightFt = 1000;
 constexpr double kFullLever = 16384;
 constexpr double kLeverRate = 3000;       // per second, the autothrottle's servo
@@ -132,7 +134,14 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
                 if (selected != 0) Put(simulator, kVerticalSpeedTarget, 0);
                 in.vertical_speed_fpm = 0;
             } else {
-                climb = selected * kFpm;
+                // A new target with no vertical speed set: the simulator sets its default rate towards it.
+                double rate = selected;
+                if (rate == 0) {
+                    rate = error_ft > 0 ? kDefaultVerticalSpeedFpm : -kDefaultVerticalSpeedFpm;
+                    Put(simulator, kVerticalSpeedTarget, rate);
+                    in.vertical_speed_fpm = rate;
+                }
+                climb = rate * kFpm;
             }
         }
         if (ap.altitude_captured) climb = Clamp(error_ft * 10, -2000, 2000) * kFpm;
@@ -188,7 +197,9 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
     rollout_steering_ = rollout_ ? steering : 0;
 
     // TO/GA.
-    if (in.autothrottle_armed && in.crew_toga && !ap.toga) ap.toga = true;
+    // TO/GA engages as the crew presses it (its value turning non-zero), not while it stays pressed.
+    if (in.autothrottle_armed && in.crew_toga && !toga_pressed_ && !ap.toga) ap.toga = true;
+    toga_pressed_ = in.crew_toga;
     if (ap.toga && (!in.autothrottle_armed || (!state_.on_ground && height_ft > kTogaEndHeightFt))) ap.toga = false;
     Put(simulator, kToga, ap.toga ? 1 : 0);
 

@@ -8,7 +8,8 @@
 //   turning no tighter than a 25 m radius) against rolling friction, the brakes (the crew's, the
 //   parking brake, the autobrake's deceleration) and reverse thrust; the crew's pitch rotates it at
 //   3 degrees per second and it lifts off when the wing carries its weight; it touches down when its
-//   wheels meet the terrain.
+//   wheels meet the terrain, stays down for three seconds whatever the lift, and after an approach the
+//   rollout lowers the nose.
 #include <cmath>
 
 #include "host/aircraft/aircraft_inputs.h"
@@ -27,6 +28,7 @@ constexpr double kMinimumTurnRadius = 25;  // m, on the ground
 // Autobrake settings 1 to 4 and MAX: deceleration, m/s^2.
 constexpr double kAutobrakeDeceleration[] = {1.22, 1.52, 1.83, 2.29, 3.35};
 constexpr double kRejectedTakeOffSpeed = 85 * 0.514444444;
+constexpr double kSettleSeconds = 3;
 }  // namespace
 
 void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical_command, bool vertical_is_speed,
@@ -91,6 +93,7 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
             s.flight_path_rad = 0;
             s.bank_deg = 0;
             rollout_ = autoflight_.localizer_captured;
+            since_touchdown_ = 0;
             autobrake_active_ = in.autobrake >= 2;
         }
         return;
@@ -101,7 +104,9 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
     s.bank_deg = 0;
     s.flight_path_rad = 0;
     s.altitude_m = terrain + airframe::kGearHeightM;
-    const double pitch_target = in.crew_pitch_given ? Clamp(in.crew_pitch_deg, 0, 15) : 0;
+    // The nose comes down after a touchdown: the rollout's own derotation, or the crew's pitch.
+    const double pitch_target = rollout_ || !in.crew_pitch_given ? 0 : Clamp(in.crew_pitch_deg, 0, 15);
+    since_touchdown_ += dt;
     s.pitch_deg += Clamp(pitch_target - s.pitch_deg, -kRotationRate * dt, kRotationRate * dt);
     pitch_rate_ = (s.pitch_deg - previous_pitch) / dt;
     s.alpha_deg = s.pitch_deg;
@@ -140,7 +145,9 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
     s.east_m += ground_roll_ * Sin(s.heading_deg / kDegrees) * dt;
     s.north_m += ground_roll_ * Cos(s.heading_deg / kDegrees) * dt;
     s.true_airspeed = std::fmax(ground_roll_ - wind_along, 0);
-    if (lift > weight && s.pitch_deg > 0) {
+    // The wheels stay on the runway for a moment after a touchdown (the spoilers and the nose coming
+    // down take the lift away); a crew that keeps the nose up then lifts off again.
+    if (lift > weight && s.pitch_deg > 0 && since_touchdown_ > kSettleSeconds) {
         s.on_ground = false;
         s.flight_path_rad = 0;
         s.altitude_m += 0.01;

@@ -143,6 +143,8 @@ private:
     double ground_roll_ = 0;       // m/s along the heading, on the ground
     bool spoilers_deployed_ = false;
     bool rollout_ = false;  // the rollout guidance steers on the runway after an approach
+    double since_touchdown_ = 1e9;  // seconds on the ground since the last touchdown
+    bool toga_pressed_ = false;     // the crew's TO/GA as it was last frame
 };
 
 }  // namespace torvik_host

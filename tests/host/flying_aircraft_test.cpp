@@ -160,8 +160,9 @@ AircraftSetup InCruise(double altitude_ft, double airspeed_kt) {
     return setup;
 }
 
-// Autopilot on, the autothrottle holding the airspeed, the altitude held.
+// Autopilot on, the autothrottle holding the airspeed, the altitude held (after the first frame).
 void Engage(Flight& flight, double airspeed_kt) {
+    flight.Run(FlyingAircraft::kStepSeconds);
     Simulator& s = flight.simulator;
     s.SetVariable(av::kAutopilot, 1);
     s.SetVariable(av::kAutothrottleArm, 1);
@@ -224,11 +225,13 @@ TEST(FlyingAircraft, TurnsAtTheBankLimitInTheTimeTheTurnRateGives) {
 }
 
 TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
+    // A vertical speed of 0 with a new target: the simulator's default rate, 1800 ft/min, towards it.
     struct Case {
-        double from_ft, to_ft, vertical_speed_fpm, airspeed_kt;
+        double from_ft, to_ft, vertical_speed_fpm, airspeed_kt, flown_fpm;
     };
-    const Case cases[] = {
-        {10000, 20000, 2500, 280}, {10000, 14000, 1000, 250}, {24000, 12000, -2000, 290}, {8000, 6000, -800, 220}};
+    const Case cases[] = {{10000, 20000, 2500, 280, 2500}, {10000, 14000, 1000, 250, 1000},
+                          {24000, 12000, -2000, 290, -2000}, {8000, 6000, -800, 220, -800},
+                          {10000, 13000, 0, 250, 1800}, {12000, 9000, 0, 250, -1800}};
     for (const Case& c : cases) {
         Flight flight(InCruise(c.from_ft, c.airspeed_kt));
         Engage(flight, c.airspeed_kt);
@@ -236,7 +239,8 @@ TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
         flight.simulator.SetVariable(av::kVerticalSpeedTarget, c.vertical_speed_fpm);
         flight.Run(20);  // settled on the new vertical speed
         double lowest = 1e9, highest = -1e9;
-        const double margin_ft = std::fabs(c.vertical_speed_fpm) * 0.25;  // a quarter of a minute short
+        EXPECT_EQ(flight.V(av::kVerticalSpeedTarget), c.flown_fpm) << c.to_ft;
+        const double margin_ft = std::fabs(c.flown_fpm) * 0.25;  // a quarter of a minute short
         flight.Until(
             [&] {
                 const double fpm = flight.V(av::kVerticalSpeed) / 256 / kFoot * 60;
@@ -245,8 +249,8 @@ TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
                 return std::fabs(c.to_ft - flight.V(av::kIndicatedAltitudeFt)) < margin_ft;
             },
             1200);
-        EXPECT_NEAR(lowest, c.vertical_speed_fpm, 50) << c.to_ft;
-        EXPECT_NEAR(highest, c.vertical_speed_fpm, 50) << c.to_ft;
+        EXPECT_NEAR(lowest, c.flown_fpm, 50) << c.to_ft;
+        EXPECT_NEAR(highest, c.flown_fpm, 50) << c.to_ft;
         // The capture: the simulator's vertical speed goes to 0, the altitude is held.
         const double took = flight.Until([&] { return flight.V(av::kVerticalSpeedTarget) == 0; }, 120);
         EXPECT_GE(took, 0) << c.to_ft;
