@@ -425,6 +425,82 @@ TEST(FlyingAircraft, AValueTheScenarioHoldsIsNotWrittenUntilReleased) {
     EXPECT_EQ(flight.simulator.Expression(av::kLeadingEdgeFlaps), 0);
 }
 
+TEST(FlyingAircraft, TheAltimeterReadsItsSettingAndTheRadioAltimeterTheTerrain) {
+    AircraftSetup setup = InCruise(3000, 200);
+    setup.distance_nm = 10;
+    setup.sea_level_pressure_inhg = 29.42;  // a low day
+    setup.terrain = {{12, 500}, {10, 1000}, {8, 500}};
+    Flight flight(setup);
+    flight.Run(0.1);
+    // At 29.92 on a 29.42 day the altimeter reads about 465 ft high.
+    EXPECT_EQ(flight.V(av::kBaroInches), 29.92);
+    const double at_standard = flight.V(av::kIndicatedAltitudeFt);
+    EXPECT_GT(at_standard - 3000, 440);
+    EXPECT_LT(at_standard - 3000, 490);
+    // Set to the day's pressure it reads the height above the sea.
+    flight.simulator.SetVariable(av::kBaroInches, 29.42);
+    flight.Run(0.1);
+    EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), 3000, 3);
+    // 1000 ft of terrain under the aircraft, 10 nm out (it has flown 20 m on, where the terrain falls
+    // 250 ft a mile): the panel's radio altitude reads the 2000 ft between them, less the 19 ft between
+    // the aircraft's reference point and its wheels.
+    EXPECT_NEAR(flight.V(av::kGroundAltitude) / 256 / kFoot, 1000, 5);
+    const double radio = (flight.V(av::kAltitudeM) - flight.V(av::kGroundAltitude) / 256) * 3.2804 - 19;
+    EXPECT_NEAR(radio, 1981, 5);
+}
+
+TEST(FlyingAircraft, TheIlsReceiverReadsThePositionOffTheRunway) {
+    // Runway 09 at the origin; the localizer's full scale is 2.5 degrees, the glideslope's 0.7.
+    struct Case {
+        double distance_nm, offset_nm, altitude_ft;
+        double localizer_low, localizer_high;     // 0x28
+        double glideslope_low, glideslope_high;   // 0x29
+        bool localizer, glideslope;
+    };
+    // 6 nm out the glideslope antenna is 37,457 ft away (1000 ft past the threshold) and the localizer's
+    // 46,456 ft (at the far end of the 10,000 ft runway).
+    const Case cases[] = {
+        // On the centreline and the 3-degree path: 37,457 ft x tan 3 = 1963 ft.
+        {6, 0, 1963, -0.5, 0.5, -1, 1, true, true},
+        // 0.1 nm (608 ft, 0.75 degrees at the localizer) left of the centreline: fly right, +38;
+        // right of it: -38.
+        {6, -0.1, 1963, 33, 43, -2, 2, true, true},
+        {6, 0.1, 1963, -43, -33, -2, 2, true, true},
+        // Far off to the left (5.4 degrees) and low (1.03 degrees): pegged right and down; 12 degrees
+        // off at 2 nm to the left the glideslope's sector of 8 degrees is left behind.
+        {9, -1, 1000, 127, 127, -127, -127, true, true},
+        {9, -2, 1000, 127, 127, 0, 0, true, false},
+        // Above the path (3.29 degrees: +52) and below it (2.75 degrees: -45).
+        {6, 0, 2150, -1, 1, 45, 58, true, true},
+        {6, 0, 1800, -1, 1, -52, -38, true, true},
+        // Beyond the glideslope's 10 nm, within the localizer's 25.
+        {15, 0, 5000, -1, 1, 0, 0, true, false},
+        // Behind the localizer's antenna (past the runway's far end): nothing.
+        {-3, 0, 1000, 0, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        AircraftSetup setup = InCruise(c.altitude_ft, 160);
+        setup.distance_nm = c.distance_nm;
+        setup.offset_nm = c.offset_nm;
+        Flight flight(setup);
+        flight.Run(FlyingAircraft::kStepSeconds);
+        EXPECT_EQ(flight.V(av::kNavFlags), c.localizer ? 0xC0 : 0) << c.distance_nm << " " << c.offset_nm;
+        EXPECT_EQ(flight.V(av::kGlideslopeReceived), c.glideslope ? 1 : 0) << c.distance_nm;
+        EXPECT_GE(flight.V(av::kLocalizerDeviation), c.localizer_low) << c.distance_nm << " " << c.offset_nm;
+        EXPECT_LE(flight.V(av::kLocalizerDeviation), c.localizer_high) << c.distance_nm << " " << c.offset_nm;
+        EXPECT_GE(flight.V(av::kGlideslopeDeviation), c.glideslope_low) << c.altitude_ft;
+        EXPECT_LE(flight.V(av::kGlideslopeDeviation), c.glideslope_high) << c.altitude_ft;
+    }
+    // Tuned away from the ILS, NAV 1 receives nothing.
+    AircraftSetup setup = InCruise(2000, 160);
+    setup.distance_nm = 6;
+    Flight flight(setup);
+    flight.simulator.SetExpression(av::kNav1Frequency, 111.1);
+    flight.Run(0.1);
+    EXPECT_EQ(flight.V(av::kNavFlags), 0);
+    EXPECT_EQ(flight.V(av::kGlideslopeReceived), 0);
+}
+
 TEST(FlyingAircraft, FlapsAndSlatsTravelToTheirLeverAndShowTheirDetents) {
     AircraftSetup setup = InCruise(5000, 200);
     Flight flight(setup);

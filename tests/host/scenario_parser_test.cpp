@@ -447,6 +447,111 @@ TEST(ScenarioParser, ExpectationMistakesAreNamed) {
     }
 }
 
+TEST(ScenarioParser, TheAircraftTableAndReleases) {
+    const Scenario scenario = ParseScenarioText(R"toml(
+duration = 60
+[aircraft]
+runway_heading = 270
+runway_length = 9000
+field_elevation = 1200
+ils_identifier = "IABC"
+ils_frequency = 109.9
+glideslope = 3.2
+terrain = [{ distance = 8, elevation = 2500 }, { distance = 3, elevation = 1500 }]
+wind_direction = 240
+wind_speed = 15
+sea_level_pressure = 30.12
+temperature_deviation = -10
+on_ground = false
+distance = 12
+offset = -1.5
+altitude = 4000
+heading = 300
+airspeed = 180
+vertical_speed = -500
+flaps = 15
+gear_down = false
+engines_running = true
+weight = 250000
+fuel = 30000
+[[release]]
+at = 30
+expression = "(L:CREW PITCH, degrees)"
+[[set]]
+at = 30
+variable = 0x80
+value = 1
+)toml",
+                                                "aircraft.toml");
+    ASSERT_TRUE(scenario.aircraft.has_value());
+    const AircraftSetup& a = *scenario.aircraft;
+    EXPECT_EQ(a.runway_heading_deg, 270);
+    EXPECT_EQ(a.runway_length_ft, 9000);
+    EXPECT_EQ(a.field_elevation_ft, 1200);
+    EXPECT_EQ(a.ils_identifier, "IABC");
+    EXPECT_EQ(a.ils_frequency_mhz, 109.9);
+    EXPECT_EQ(a.glideslope_deg, 3.2);
+    ASSERT_EQ(a.terrain.size(), 2u);
+    EXPECT_EQ(a.terrain[1].distance_nm, 3);
+    EXPECT_EQ(a.terrain[1].elevation_ft, 1500);
+    EXPECT_EQ(a.wind_from_deg, 240);
+    EXPECT_EQ(a.wind_speed_kt, 15);
+    EXPECT_EQ(a.sea_level_pressure_inhg, 30.12);
+    EXPECT_EQ(a.temperature_deviation_c, -10);
+    EXPECT_FALSE(a.on_ground);
+    EXPECT_EQ(a.distance_nm, 12);
+    EXPECT_EQ(a.offset_nm, -1.5);
+    EXPECT_EQ(a.altitude_ft, 4000);
+    EXPECT_EQ(a.heading_deg, 300);
+    EXPECT_EQ(a.airspeed_kt, 180);
+    EXPECT_EQ(a.vertical_speed_fpm, -500);
+    EXPECT_EQ(a.flaps_deg, 15);
+    EXPECT_FALSE(a.gear_down);
+    EXPECT_TRUE(a.engines_running);
+    EXPECT_EQ(a.weight_lb, 250000);
+    EXPECT_EQ(a.fuel_lb, 30000);
+    // A release at the same moment as a set runs with the values, in the order written.
+    ASSERT_EQ(scenario.actions.size(), 2u);
+    EXPECT_EQ(scenario.actions[0].kind, ActionKind::kRelease);
+    EXPECT_EQ(scenario.actions[0].target.expression, "(L:CREW PITCH, degrees)");
+    EXPECT_EQ(scenario.actions[1].kind, ActionKind::kSet);
+    // Without the table there is no flying aircraft.
+    EXPECT_FALSE(ParseScenarioText("duration = 1\n", "plain.toml").aircraft.has_value());
+}
+
+TEST(ScenarioParser, AircraftMistakesAreNamed) {
+    const BadCase cases[] = {
+        {"unknown field", "duration = 10\n[aircraft]\nflap = 5\n", "bad.toml:3: field 'flap': unknown field in the [aircraft] table"},
+        {"flaps between detents", "duration = 10\n[aircraft]\nflaps = 10\n",
+         "bad.toml:3: field 'flaps': 10 is no flap setting: 0, 1, 5, 15, 20, 25 or 30"},
+        {"heading beyond the circle", "duration = 10\n[aircraft]\nheading = 400\n",
+         "bad.toml:3: field 'heading': 400 is outside 0 to 360"},
+        {"a flag as a number", "duration = 10\n[aircraft]\non_ground = 1\n", "bad.toml:3: field 'on_ground': expected true or false"},
+        {"a number as a flag", "duration = 10\n[aircraft]\naltitude = true\n", "bad.toml:3: field 'altitude': expected feet"},
+        {"fuel heavier than the aircraft", "duration = 10\n[aircraft]\nweight = 150000\nfuel = 150000\n",
+         "field 'fuel': the fuel weighs more than the whole aircraft"},
+        {"too slow to fly", "duration = 10\n[aircraft]\non_ground = false\naltitude = 3000\n",
+         "field 'airspeed': an aircraft that starts in the air needs an airspeed of 100 kt or more"},
+        {"a long identifier", "duration = 10\n[aircraft]\nils_identifier = \"ITVKX\"\n",
+         "bad.toml:3: field 'ils_identifier': an identifier has at most four letters"},
+        {"terrain point without elevation", "duration = 10\n[aircraft]\nterrain = [{ distance = 3 }]\n",
+         "field 'elevation': missing"},
+        {"a table for aircraft", "duration = 10\naircraft = 5\n", "bad.toml:2: field 'aircraft': expected an [aircraft] table"},
+        {"release with a value", "duration = 10\n[[release]]\nat = 1\nvariable = 0x80\nvalue = 1\n",
+         "bad.toml:5: field 'value': unknown field in a [[release]] entry"},
+        {"release of nothing", "duration = 10\n[[release]]\nat = 1\n",
+         "bad.toml:2: a [[release]] entry names either a 'variable'"},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            ParseScenarioText(c.text, "bad.toml");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+    }
+}
+
 TEST(ScenarioParser, ADirectoryIsNoScenarioFile) {
     try {
         ParseScenarioFile("/tmp", "/tmp");

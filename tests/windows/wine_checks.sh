@@ -8,6 +8,8 @@
 #   texts        the formatter writes the same texts as the Linux build for the shared table of cases
 #   start        the module's start under Wine loads all twenty-one sounds, each with a buffer
 #   timelines    every built-in scenario that the reference host lists gives the same output
+#   flying       the forty-minute flight of the flying aircraft (bench/long-flight.toml) gives the same
+#                output: the model's arithmetic is the same to the last bit on both
 #   no-window    without the simulator's window: no sound device, every slot empty
 #   other-windows only the window of class "MSCFSMAIN", or only the one titled "Microsoft Flight
 #                Simulator 2000": the device binds to it and every sound loads
@@ -190,6 +192,12 @@ case "${check}" in
       compare "scenario ${scenario}" "${OUT}/${scenario}.linux" "${OUT}/${scenario}.wine" || failed=1
     done
     exit "${failed}"
+    ;;
+  flying)
+    flight="${RESOURCES}/../bench/long-flight.toml"
+    run_linux "${OUT}/long-flight.linux" "${flight}" --resources "${RESOURCES}" --elements
+    run_wine "${OUT}/long-flight.wine" "${flight}" --resources "${RESOURCES}" --elements
+    compare "the flying aircraft's long flight" "${OUT}/long-flight.linux" "${OUT}/long-flight.wine"
     ;;
   no-window)
     run_linux "${OUT}/no-window.linux" night --resources "${RESOURCES}" --no-window --elements --sound-slots
