@@ -4,8 +4,7 @@
 //   track; approach hold captures the localizer within 2 degrees of its course (the simulator's
 //   heading hold then disengages) and flies the centreline with a track ten seconds ahead;
 // - altitude hold climbs or descends at the selected vertical speed towards the target altitude (with
-//   none selected, the simulator's default of 1800 ft/min, which it sets as the vertical speed),
-//   captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
+//   none selected it holds the altitude it has), captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
 //   vertical speed then goes to 0) and holds it; approach hold with the glideslope armed captures
 //   the glideslope from below or within 0.1 degree (the simulator's altitude hold then disengages),
 //   flies the glide path and flares from 50 ft above the ground to touch down at about 150 ft/min;
@@ -39,7 +38,6 @@ constexpr double kFlareHeightFt = 50;
 constexpr double kFlareSeconds = 3.0;      // the sink rate in the flare: (height + 8 ft) per this time
 constexpr double kRetardHeightFt = 25;
 constexpr double kTogaPitchDeg = 15;
-constexpr double kDefaultVerticalSpeedFpm = 1800;
 constexpr double kTogaEndHeightFt = 1000;
 constexpr double kFullLever = 16384;
 constexpr double kLeverRate = 3000;       // per second, the autothrottle's servo
@@ -134,14 +132,8 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
                 if (selected != 0) Put(simulator, kVerticalSpeedTarget, 0);
                 in.vertical_speed_fpm = 0;
             } else {
-                // A new target with no vertical speed set: the simulator sets its default rate towards it.
-                double rate = selected;
-                if (rate == 0) {
-                    rate = error_ft > 0 ? kDefaultVerticalSpeedFpm : -kDefaultVerticalSpeedFpm;
-                    Put(simulator, kVerticalSpeedTarget, rate);
-                    in.vertical_speed_fpm = rate;
-                }
-                climb = rate * kFpm;
+                // With no vertical speed selected the altitude is held until one is.
+                climb = selected * kFpm;
             }
         }
         if (ap.altitude_captured) climb = Clamp(error_ft * 10, -2000, 2000) * kFpm;

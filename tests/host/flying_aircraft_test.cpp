@@ -225,13 +225,13 @@ TEST(FlyingAircraft, TurnsAtTheBankLimitInTheTimeTheTurnRateGives) {
 }
 
 TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
-    // A vertical speed of 0 with a new target: the simulator's default rate, 1800 ft/min, towards it.
+    // A vertical speed of 0 with a new target: the altitude is held.
     struct Case {
         double from_ft, to_ft, vertical_speed_fpm, airspeed_kt, flown_fpm;
     };
     const Case cases[] = {{10000, 20000, 2500, 280, 2500}, {10000, 14000, 1000, 250, 1000},
                           {24000, 12000, -2000, 290, -2000}, {8000, 6000, -800, 220, -800},
-                          {10000, 13000, 0, 250, 1800}, {12000, 9000, 0, 250, -1800}};
+                          {10000, 13000, 0, 250, 0}};
     for (const Case& c : cases) {
         Flight flight(InCruise(c.from_ft, c.airspeed_kt));
         Engage(flight, c.airspeed_kt);
@@ -240,6 +240,12 @@ TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
         flight.Run(20);  // settled on the new vertical speed
         double lowest = 1e9, highest = -1e9;
         EXPECT_EQ(flight.V(av::kVerticalSpeedTarget), c.flown_fpm) << c.to_ft;
+        if (c.flown_fpm == 0) {
+            flight.Run(60);
+            EXPECT_NEAR(flight.V(av::kIndicatedAltitudeFt), c.from_ft, 20);
+            EXPECT_EQ(flight.V(av::kVerticalSpeedTarget), 0);
+            continue;
+        }
         const double margin_ft = std::fabs(c.flown_fpm) * 0.25;  // a quarter of a minute short
         flight.Until(
             [&] {
