@@ -94,3 +94,47 @@ void ExpectIconTable(const GaugeHeader& gauge, std::span<const ExpectedIcon> row
         EXPECT_EQ(icon->callback, row.callback);
     }
 }
+
+void ExpectStringTable(const GaugeHeader& gauge, std::span<const ExpectedString> rows) {
+    const std::vector<GaugeElement*> elements = ElementsInOrder(gauge);
+    for (const ExpectedString& row : rows) {
+        SCOPED_TRACE(testing::Message() << gauge.name << " element " << row.index);
+        ASSERT_LT(static_cast<size_t>(row.index), elements.size());
+        const StringElement* text = As<StringElement>(elements[row.index]);
+        ASSERT_EQ(text->common.kind, kElementString);
+        EXPECT_EQ(text->width, row.width);
+        EXPECT_EQ(text->height, row.height);
+        EXPECT_EQ(text->maximum_length, row.maximum_length);
+        EXPECT_STREQ(text->font_face, row.font);
+        EXPECT_EQ(text->weight, row.weight);
+        EXPECT_EQ(text->character_set, 1u);
+        EXPECT_EQ(text->text_format, 0x25u);
+        EXPECT_EQ(text->text_colour, row.text_colour);
+        EXPECT_EQ(text->background_colour, row.background_colour);
+        EXPECT_EQ(text->highlight_colour, row.highlight_colour);
+        EXPECT_EQ(text->callback, row.callback);
+        EXPECT_EQ(text->sources[1].id, 0u);
+        EXPECT_EQ(text->sources[2].id, 0u);
+    }
+}
+
+void ExpectDialTable(const GaugeHeader& gauge, std::span<const ExpectedDial> rows) {
+    const std::vector<GaugeElement*> elements = ElementsInOrder(gauge);
+    for (const ExpectedDial& row : rows) {
+        SCOPED_TRACE(testing::Message() << gauge.name << " element " << row.index);
+        ASSERT_LT(static_cast<size_t>(row.index), elements.size());
+        const SpriteElement* sprite = As<SpriteElement>(elements[row.index]);
+        ASSERT_EQ(sprite->common.kind, kElementSprite);
+        EXPECT_EQ(sprite->common.reference_x, row.centre_x);
+        EXPECT_EQ(sprite->common.reference_y, row.centre_y);
+        EXPECT_EQ(sprite->sources[0].variable.id, 0u);
+        EXPECT_EQ(sprite->sources[1].variable.id, 0u);
+        EXPECT_EQ(sprite->sources[2].variable.id, row.rotation_source);
+        EXPECT_EQ(sprite->sources[2].scale, -1.0);
+        EXPECT_EQ(sprite->callbacks[0], nullptr);
+        EXPECT_EQ(sprite->callbacks[1], nullptr);
+        EXPECT_EQ(sprite->callbacks[2], row.callback);
+        EXPECT_EQ(sprite->picture_scale_x, 1.0f);
+        EXPECT_EQ(sprite->picture_scale_y, 1.0f);
+    }
+}

@@ -40,6 +40,23 @@ struct ExpectedIcon {
     uint32_t switch_type = 0;
 };
 
+struct ExpectedString {
+    int index;  // position in tree order, from 0
+    uint32_t width, height, maximum_length;
+    const char* font;
+    uint32_t weight;
+    uint32_t text_colour, background_colour, highlight_colour;
+    ElementCallback callback;
+};
+
+// A dial's sprite: it turns by its rotation source (scale -1) and by nothing else.
+struct ExpectedDial {
+    int index;  // position in tree order, from 0
+    uint32_t rotation_source;
+    int32_t centre_x, centre_y;
+    ElementCallback callback;
+};
+
 // Every element of the gauge, in tree order, equals its row: as many elements as rows, the owning
 // gauge, kind, bitmap, position, flags, failure list and source.
 void ExpectElementTable(const GaugeHeader& gauge, std::span<const ExpectedElement> rows);
@@ -47,3 +64,10 @@ void ExpectElementTable(const GaugeHeader& gauge, std::span<const ExpectedElemen
 void ExpectMouseAreaTable(const GaugeHeader& gauge, std::span<const ExpectedArea> rows);
 // Each listed element is an icon with its picture count, switch type and rule.
 void ExpectIconTable(const GaugeHeader& gauge, std::span<const ExpectedIcon> rows);
+
+// Each listed element is a string with its box, length, font, weight, colours and rule, in the
+// character set and format every text of the panel uses, reading its first source only.
+void ExpectStringTable(const GaugeHeader& gauge, std::span<const ExpectedString> rows);
+
+// Each listed element is a dial's sprite turning by its rotation source alone.
+void ExpectDialTable(const GaugeHeader& gauge, std::span<const ExpectedDial> rows);

@@ -8,11 +8,12 @@
 #include <limits>
 #include <string>
 
-#include "gauges/autopilot/ap_state.h"
 #include "gauges/autopilot/ap_definition.h"
+#include "gauges/autopilot/ap_state.h"
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"
+#include "tests/support/gauge_driver.h"
 
 namespace {
 
@@ -25,27 +26,15 @@ constexpr double kFeetPerMetre = 3.2804;
 class ApGauge : public ::testing::Test {
 protected:
     void SetUp() override {
-        elements = ElementsInOrder(ap_gauge);
         ASSERT_EQ(elements.size(), 30u);
-        ap_gauge.gauge_callback(&ap_gauge, 2, 0);
+        driver.Install();
     }
-    void RunFrame() { ap_gauge.gauge_callback(&ap_gauge, 6, 0); }
+    void RunFrame() { driver.RunFrame(); }
     // Puts the aircraft `feet` above flat ground at sea level.
     void SetHeightFt(double feet) { fake.variables[0x49] = (feet + 19) / kFeetPerMetre; }
 
-    // Draws element n (numbered as in the table) with sources set as given; strings write into a
-    // buffer of their maximum length + 1, followed by guard bytes that must stay untouched.
-    double Draw(int n) { return elements[n - 1]->kind == kElementString ? DrawString(n) : CallbackOf(n)(elements[n - 1]); }
-    double DrawString(int n) {
-        StringElement* text = As<StringElement>(elements[n - 1]);
-        std::memset(buffer, '#', sizeof buffer);
-        text->text_buffer = buffer;
-        const double result = text->callback(elements[n - 1]);
-        text->text_buffer = nullptr;
-        shown.assign(buffer, strnlen(buffer, sizeof buffer));
-        for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << "past the buffer";
-        return result;
-    }
+    // Draws element n (numbered as in the table, from 1) through the driver.
+    double Draw(int n) { return driver.Draw(n - 1); }
     ElementCallback CallbackOf(int n) { return As<IconElement>(elements[n - 1])->callback; }
     void SetSource(int n, double value, int index = 0) {
         if (elements[n - 1]->kind == kElementString) {
@@ -54,16 +43,12 @@ protected:
             As<IconElement>(elements[n - 1])->source.value = value;
         }
     }
-    int32_t Click(int area) {
-        const MouseArea& a = ap_gauge.mouse_areas[area];
-        const ClickPoint point{1, 1};
-        return a.handler(&point, 0x20000000);
-    }
+    int32_t Click(int area) { return driver.Click(area); }
 
     FakePanel fake;
-    std::vector<GaugeElement*> elements;
-    char buffer[24] = {};
-    std::string shown;
+    GaugeDriver driver{ap_gauge};
+    std::vector<GaugeElement*>& elements = driver.elements;
+    const std::string& shown = driver.shown;
 };
 
 TEST_F(ApGauge, CopiesTheTickAndComputesTheRadioAltitude) {

@@ -185,13 +185,7 @@ const ExpectedIcon kIcons[] = {
 };
 
 // Sprites turn: the table's source is the rotation's. The centre within the picture and the rule.
-struct SpriteRowExpected {
-    int index;
-    uint32_t rotation_source;
-    int32_t centre_x, centre_y;
-    ElementCallback callback;
-};
-const SpriteRowExpected kSprites[] = {
+const ExpectedDial kSprites[] = {
     {29, 0x241, 187, 255, EgtPointerPart1}, {30, 0x241, 187, 255, EgtPointerPart2}, {31, 0x241, 187, 255, EgtPointerPart3},
     {34, 0x237, 64,  255, EgtPointerPart1}, {35, 0x237, 64,  255, EgtPointerPart2}, {36, 0x237, 64,  255, EgtPointerPart3},
     {39, 0x283, 188, 160, N1ArcFirstHalf},  {40, 0x283, 188, 160, N1ArcSecondHalf},
@@ -254,24 +248,12 @@ TEST_F(EicasDefinition, StringsCarryTheirBoxesFontsColoursAndRules) {
     int strings = 0;
     for (const GaugeElement* element : elements) strings += element->kind == kElementString ? 1 : 0;
     EXPECT_EQ(strings, static_cast<int>(std::size(kStrings))) << "every string has its row here";
+    std::vector<ExpectedString> rows;
     for (const StringRowExpected& row : kStrings) {
-        SCOPED_TRACE(testing::Message() << "element " << row.index);
-        const StringElement* text = As<StringElement>(elements[row.index]);
-        ASSERT_EQ(text->common.kind, kElementString);
-        EXPECT_EQ(text->width, row.width);
-        EXPECT_EQ(text->height, row.height);
-        EXPECT_EQ(text->maximum_length, row.maximum_length);
-        EXPECT_STREQ(text->font_face, row.font);
-        EXPECT_EQ(text->weight, row.weight);
-        EXPECT_EQ(text->character_set, 1u);
-        EXPECT_EQ(text->text_format, 0x25u);
-        EXPECT_EQ(text->text_colour, Colour(row.text));
-        EXPECT_EQ(text->background_colour, Colour(row.background));
-        EXPECT_EQ(text->highlight_colour, 0x5c5c5cu);
-        EXPECT_EQ(text->callback, row.callback);
-        EXPECT_EQ(text->sources[1].id, 0u);
-        EXPECT_EQ(text->sources[2].id, 0u);
+        rows.push_back({row.index, row.width, row.height, row.maximum_length, row.font, row.weight, Colour(row.text),
+                        Colour(row.background), 0x5c5c5c, row.callback});
     }
+    ExpectStringTable(eicas_gauge, rows);
 }
 
 TEST_F(EicasDefinition, IconsCarryTheirPictureCountsAndRules) {
@@ -281,24 +263,7 @@ TEST_F(EicasDefinition, IconsCarryTheirPictureCountsAndRules) {
     ExpectIconTable(eicas_gauge, kIcons);
 }
 
-TEST_F(EicasDefinition, SpritesTurnByTheirSourceWithScaleMinusOne) {
-    for (const SpriteRowExpected& row : kSprites) {
-        SCOPED_TRACE(testing::Message() << "element " << row.index);
-        const SpriteElement* sprite = As<SpriteElement>(elements[row.index]);
-        ASSERT_EQ(sprite->common.kind, kElementSprite);
-        EXPECT_EQ(sprite->common.reference_x, row.centre_x);
-        EXPECT_EQ(sprite->common.reference_y, row.centre_y);
-        EXPECT_EQ(sprite->sources[0].variable.id, 0u);
-        EXPECT_EQ(sprite->sources[1].variable.id, 0u);
-        EXPECT_EQ(sprite->sources[2].variable.id, row.rotation_source);
-        EXPECT_EQ(sprite->sources[2].scale, -1.0);
-        EXPECT_EQ(sprite->callbacks[0], nullptr);
-        EXPECT_EQ(sprite->callbacks[1], nullptr);
-        EXPECT_EQ(sprite->callbacks[2], row.callback);
-        EXPECT_EQ(sprite->picture_scale_x, 1.0f);
-        EXPECT_EQ(sprite->picture_scale_y, 1.0f);
-    }
-}
+TEST_F(EicasDefinition, SpritesTurnByTheirSourceWithScaleMinusOne) { ExpectDialTable(eicas_gauge, kSprites); }
 
 TEST_F(EicasDefinition, BarsMoveVerticallyByTheirScales) {
     for (const SliderRowExpected& row : kSliders) {

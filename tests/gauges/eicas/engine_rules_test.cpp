@@ -11,6 +11,7 @@
 #include "gauges/eicas/primary_engine_rules.h"
 #include "gauges/eicas/secondary_engine_rules.h"
 #include "module/element_text.h"
+#include "tests/support/gauge_driver.h"
 
 namespace {
 
@@ -217,12 +218,10 @@ TEST(EngineReadouts, AnyDoubleGivesATextWithinItsLength) {
     };
     for (const auto& rule : rules) {
         for (double input : inputs) {
-            char buffer[16];
-            std::memset(buffer, '#', sizeof buffer);
+            GuardedText buffer;
             const ReadoutText readout = rule.rule(input);
-            WriteBoundedText(buffer, rule.length + 1, readout.format, readout.number);
-            EXPECT_LE(std::strlen(buffer), rule.length) << input;
-            EXPECT_EQ(buffer[rule.length + 1], '#') << input;
+            WriteBoundedText(buffer.Open(rule.length), rule.length + 1, readout.format, readout.number);
+            buffer.Close(std::to_string(input));
         }
         for (double input : inputs) {
             const ReadoutText readout = EgtReadoutText(EgtCelsius(input));

@@ -10,6 +10,7 @@
 #include "gauges/flight_display/navigation_texts.h"
 #include "gauges/flight_display/receiver_pictures.h"
 #include "tests/gauges/flight_display/number_text.h"
+#include "tests/support/gauge_driver.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ constexpr double kStationAndScale = 0xc0;
 std::string IdentifierShown(double flags, const char* handed_over) {
     const StationIdentifier identifier = IdentifierFromText(handed_over);
     const IdentifierText text = StationIdentifierText(flags, identifier);
-    char buffer[32];
-    std::memset(buffer, '#', sizeof buffer);
-    WriteBoundedText(buffer, kStationIdentifierLength + 1, text.format, text.identifier);
-    return std::string(buffer, strnlen(buffer, sizeof buffer));
+    GuardedText buffer;
+    WriteBoundedText(buffer.Open(kStationIdentifierLength), kStationIdentifierLength + 1, text.format, text.identifier);
+    return buffer.Close("the station identifier");
 }
 
 TEST(NavigationTexts, TheIdentifierIsReadThroughItsPointerForFourCharactersAtMost) {

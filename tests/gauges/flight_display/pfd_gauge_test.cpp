@@ -16,6 +16,7 @@
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"
+#include "tests/support/gauge_driver.h"
 #include "tests/support/host_hooks_fake.h"
 
 namespace {
@@ -29,7 +30,6 @@ const std::vector<uint32_t> kLookupOrder = {0x50, 0x4e, 0x318, 0x6a, 0x70,  0x69
 class PfdGauge : public ::testing::Test {
 protected:
     void SetUp() override {
-        elements = ElementsInOrder(pfd_gauge);
         ASSERT_EQ(elements.size(), 62u);
         pfd_gauge.gauge_callback(&pfd_gauge, 2, 0);
     }
@@ -58,49 +58,10 @@ protected:
         }
     }
 
-    // Calls every callback of element n as the host draws it and returns the main one's value;
-    // a string writes into its maximum length + 1 bytes and must leave the guard bytes after them.
-    double Draw(int n) {
-        GaugeElement* element = elements[n];
-        switch (element->kind) {
-            case kElementString: {
-                StringElement* text = As<StringElement>(element);
-                std::memset(buffer, '#', sizeof buffer);
-                std::memset(buffer, 0, text->maximum_length + 1);
-                text->text_buffer = buffer;
-                const double result = text->callback(element);
-                text->text_buffer = nullptr;
-                shown.assign(buffer, strnlen(buffer, text->maximum_length + 1));
-                EXPECT_LE(shown.size(), text->maximum_length) << "element " << n << ": no terminator";
-                for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) {
-                    EXPECT_EQ(buffer[i], '#') << "element " << n << " wrote past its buffer";
-                }
-                return result;
-            }
-            case kElementIcon: return As<IconElement>(element)->callback(element);
-            case kElementNeedle: return As<NeedleElement>(element)->callback(element);
-            case kElementMovingImage: return As<MovingImageElement>(element)->vertical_callback(element);
-            case kElementSlider: {
-                SliderElement* slider = As<SliderElement>(element);
-                double result = slider->horizontal_source.value;
-                if (slider->horizontal_callback != nullptr) result = slider->horizontal_callback(element);
-                if (slider->vertical_callback != nullptr) result = slider->vertical_callback(element);
-                return result;
-            }
-            case kElementSprite: {
-                SpriteElement* sprite = As<SpriteElement>(element);
-                double result = 0;
-                for (ElementCallback callback : sprite->callbacks) {
-                    if (callback != nullptr) result = callback(element);
-                }
-                return result;
-            }
-            default: return 0;
-        }
-    }
-    void DrawAll() {
-        for (int n = 0; n < 62; ++n) Draw(n);
-    }
+    // Calls every callback of element n as the host draws it (through the driver) and returns the last
+    // one's value.
+    double Draw(int n) { return driver.Draw(n); }
+    void DrawAll() { driver.DrawAll(); }
     // As a simulator hands a text over: a pointer to it in the value field, the rest of the field zero.
     void SetIdentifierText(const char* text) {
         double& field = As<StringElement>(elements[59])->sources[0].value;
@@ -110,9 +71,9 @@ protected:
 
     fake_host::ScopedFakeHost host;
     FakePanel fake;
-    std::vector<GaugeElement*> elements;
-    char buffer[48] = {};
-    std::string shown;
+    GaugeDriver driver{pfd_gauge};
+    std::vector<GaugeElement*>& elements = driver.elements;
+    const std::string& shown = driver.shown;
 };
 
 TEST_F(PfdGauge, InitialisesAndLooksUpItsRecordsWithTheAutopilotsThreeInItsOrder) {

@@ -9,6 +9,7 @@
 
 #include "panel/gauge_registry.h"
 #include "tests/support/element_tree.h"
+#include "tests/support/gauge_driver.h"
 
 namespace {
 
@@ -18,21 +19,11 @@ constexpr int kHectopascalsElement = 2;
 // Runs element n's callback with its source at `value` into a buffer of its maximum length + 1 bytes
 // followed by guard bytes, and returns what it shows.
 std::string Show(int n, double value) {
-    std::vector<GaugeElement*> elements = ElementsInOrder(balt_gauge);
-    StringElement* text = As<StringElement>(elements.at(n));
-    char buffer[128];
-    std::memset(buffer, '#', sizeof buffer);
-    std::memset(buffer, 0, text->maximum_length + 1);
-    text->sources[0].value = value;
-    text->text_buffer = buffer;
-    text->callback(elements[n]);
-    text->text_buffer = nullptr;
-    for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) {
-        EXPECT_EQ(buffer[i], '#') << "element " << n << " wrote past its buffer for " << value;
-    }
-    std::string shown(buffer, strnlen(buffer, text->maximum_length + 1));
-    EXPECT_LE(shown.size(), text->maximum_length) << "element " << n << ": no terminator for " << value;
-    return shown;
+    SCOPED_TRACE(testing::Message() << "element " << n << " for " << value);
+    GaugeDriver driver(balt_gauge);
+    EXPECT_EQ(driver.elements.at(n)->kind, kElementString);
+    driver.SetSource(n, value);
+    return driver.Text(n);
 }
 
 TEST(StandbyReadouts, InchesShowTwoDecimalsAndHectopascalsTheirFirstFourCharacters) {

@@ -179,13 +179,7 @@ const ExpectedIcon kIcons[] = {
     {79, 1, SystemPressurised}, {80, 1, SystemPressurised}, {81, 1, SystemPressurised},
 };
 
-struct SpriteRowExpected {
-    int index;
-    uint32_t rotation_source;
-    int32_t centre_x, centre_y;
-    ElementCallback callback;
-};
-const SpriteRowExpected kSprites[] = {
+const ExpectedDial kSprites[] = {
     {2, 0x284, 186, 36, N2ArcFirstHalf}, {3, 0x284, 186, 36, N2ArcSecondHalf},
     {6, 0x271, 61,  36, N2ArcFirstHalf}, {7, 0x271, 61,  36, N2ArcSecondHalf},
 };
@@ -241,31 +235,18 @@ TEST_F(Eicas2Definition, StringsCarryTheirBoxesFontsColoursAndRules) {
     int strings = 0;
     for (const GaugeElement* element : elements) strings += element->kind == kElementString ? 1 : 0;
     EXPECT_EQ(strings, static_cast<int>(std::size(kStrings))) << "every string has its row here";
+    std::vector<ExpectedString> rows;
     for (const StringRowExpected& row : kStrings) {
-        SCOPED_TRACE(testing::Message() << "element " << row.index);
-        const StringElement* text = As<StringElement>(elements[row.index]);
-        ASSERT_EQ(text->common.kind, kElementString);
-        EXPECT_EQ(text->width, row.width);
-        EXPECT_EQ(text->height, row.height);
-        EXPECT_EQ(text->maximum_length, row.maximum_length);
-        EXPECT_STREQ(text->font_face, "Courier New");
-        EXPECT_EQ(text->character_set, 1u);
-        EXPECT_EQ(text->text_format, 0x25u);
         if (row.look == kEngine) {
-            EXPECT_EQ(text->weight, 400u);
-            EXPECT_EQ(text->text_colour, Rgb(250, 250, 250));
-            EXPECT_EQ(text->background_colour, Rgb(0, 56, 80));
-            EXPECT_EQ(text->highlight_colour, Rgb(92, 92, 92));
+            rows.push_back({row.index, row.width, row.height, row.maximum_length, "Courier New", 400,
+                            Rgb(250, 250, 250), Rgb(0, 56, 80), Rgb(92, 92, 92), row.callback});
         } else {
-            EXPECT_EQ(text->weight, 700u);
-            EXPECT_EQ(text->text_colour, row.look == kFuelTemperature ? Rgb(190, 190, 190) : Rgb(210, 210, 210));
-            EXPECT_EQ(text->background_colour, Rgb(47, 47, 47));
-            EXPECT_EQ(text->highlight_colour, Rgb(255, 255, 0));
+            const uint32_t text = row.look == kFuelTemperature ? Rgb(190, 190, 190) : Rgb(210, 210, 210);
+            rows.push_back({row.index, row.width, row.height, row.maximum_length, "Courier New", 700, text,
+                            Rgb(47, 47, 47), Rgb(255, 255, 0), row.callback});
         }
-        EXPECT_EQ(text->callback, row.callback);
-        EXPECT_EQ(text->sources[1].id, 0u);
-        EXPECT_EQ(text->sources[2].id, 0u);
     }
+    ExpectStringTable(eicas2_gauge, rows);
 }
 
 TEST_F(Eicas2Definition, IconsCarryTheirPictureCountsAndRules) {
@@ -276,18 +257,7 @@ TEST_F(Eicas2Definition, IconsCarryTheirPictureCountsAndRules) {
 }
 
 TEST_F(Eicas2Definition, DialsSlidersAndSpoilersMoveByTheirSourcesAndScales) {
-    for (const SpriteRowExpected& row : kSprites) {
-        SCOPED_TRACE(testing::Message() << "sprite " << row.index);
-        const SpriteElement* sprite = As<SpriteElement>(elements[row.index]);
-        ASSERT_EQ(sprite->common.kind, kElementSprite);
-        EXPECT_EQ(sprite->common.reference_x, row.centre_x);
-        EXPECT_EQ(sprite->common.reference_y, row.centre_y);
-        EXPECT_EQ(sprite->sources[2].variable.id, row.rotation_source);
-        EXPECT_EQ(sprite->sources[2].scale, -1.0);
-        EXPECT_EQ(sprite->callbacks[0], nullptr);
-        EXPECT_EQ(sprite->callbacks[1], nullptr);
-        EXPECT_EQ(sprite->callbacks[2], row.callback);
-    }
+    ExpectDialTable(eicas2_gauge, kSprites);
     for (const SliderRowExpected& row : kSliders) {
         SCOPED_TRACE(testing::Message() << "slider " << row.index);
         const SliderElement* slider = As<SliderElement>(elements[row.index]);

@@ -14,6 +14,7 @@
 #include "state/panel_state.h"
 #include "tests/support/element_tree.h"
 #include "tests/support/fake_panel.h"
+#include "tests/support/gauge_driver.h"
 
 namespace {
 
@@ -24,32 +25,16 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class RadioGauge : public ::testing::Test {
 protected:
-    void SetUp() override {
-        elements = ElementsInOrder(radio_gauge);
-        ASSERT_EQ(elements.size(), 22u);
-    }
+    void SetUp() override { ASSERT_EQ(driver.elements.size(), 22u); }
 
-    // Draws element n (numbered as in the table, from 0); strings write into a buffer of their maximum
-    // length + 1, followed by guard bytes that must stay untouched.
-    double Draw(int n) {
-        GaugeElement* element = elements[n];
-        if (element->kind != kElementString) return As<IconElement>(element)->callback(element);
-        StringElement* text = As<StringElement>(element);
-        std::memset(buffer, '#', sizeof buffer);
-        text->text_buffer = buffer;
-        const double result = text->callback(element);
-        text->text_buffer = nullptr;
-        shown.assign(buffer, strnlen(buffer, sizeof buffer));
-        for (size_t i = text->maximum_length + 1; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << "past the buffer";
-        EXPECT_LE(shown.size(), text->maximum_length);
-        return result;
-    }
-    void SetSource(int n, double value) { SourceRecord(elements[n])->value = value; }
+    // Draws element n (numbered as in the table, from 0) through the driver.
+    double Draw(int n) { return driver.Draw(n); }
+    void SetSource(int n, double value) { driver.SetSource(n, value); }
 
     FakePanel fake;
-    std::vector<GaugeElement*> elements;
-    char buffer[32] = {};
-    std::string shown;
+    GaugeDriver driver{radio_gauge};
+    std::vector<GaugeElement*>& elements = driver.elements;
+    const std::string& shown = driver.shown;
 };
 
 TEST_F(RadioGauge, TheCallbackDoesNothingForAnyServiceCode) {
