@@ -24,6 +24,9 @@ const GaugeNames* FindGaugeNames(std::string_view gauge);
 // it has none.
 std::string_view ElementName(std::string_view gauge, int index);
 std::string_view AreaName(std::string_view gauge, int index);
+// What a click on an area that runs a handler does ("turns the APU selector a position right, towards
+// START"); empty for an area without one in the catalogue.
+std::string_view ClickActionOf(std::string_view gauge, int area);
 
 // The names of the values of a shared panel word that holds a mode, a selection or a stage
 // ("autoland_stage" 4 is "below 110 ft").

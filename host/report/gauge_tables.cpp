@@ -97,6 +97,7 @@ std::string CursorName(int32_t cursor) {
 }
 
 std::string AreaDoes(const AreaRow& row) {
+    if (!row.action.empty()) return row.action;
     if (!row.handler.empty()) return "runs the handler " + row.handler;
     if (row.area->event != 0) {
         return fmt::format("sends event {}{}", Hex(row.area->event),
@@ -114,8 +115,10 @@ std::vector<AreaRow> GaugeAreas(const LoadedModule& module, const std::string& g
         row.index = static_cast<int>(i + 1);
         row.area = areas[i];
         row.name = std::string(AreaName(gauge, row.index));
-        if (areas[i]->handler != nullptr)
+        if (areas[i]->handler != nullptr) {
             row.handler = module.FunctionName(reinterpret_cast<const void*>(areas[i]->handler));
+            row.action = std::string(ClickActionOf(gauge, row.index));
+        }
         if (const EventRule* rule = areas[i]->handler == nullptr ? FindEventRule(areas[i]->event) : nullptr)
             row.event_name = rule->name;
         const MouseArea& box = *areas[i];
@@ -249,7 +252,8 @@ std::string AreasTable(const LoadedModule& module, const std::string& gauge, Tab
             {"flags", area.mouse_flags},
             {"repeats", area.mouse_flags == kMouseStep},
             {"click_at", row.click_at ? Json{{"x", row.click_at->first}, {"y", row.click_at->second}} : Json(nullptr)},
-            {"handler", row.handler.empty() ? Json(nullptr) : Json(row.handler)},
+            {"handler", row.handler.empty() ? Json(nullptr) : Json(AreaDoes(row))},
+            {"handler_function", row.handler.empty() ? Json(nullptr) : Json(row.handler)},
             {"event", row.handler.empty() && area.event != 0 ? Json(area.event) : Json(nullptr)},
             {"event_name", row.event_name.empty() ? Json(nullptr) : Json(row.event_name)},
             {"name", row.name.empty() ? Json(nullptr) : Json(row.name)}};

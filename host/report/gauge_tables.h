@@ -19,6 +19,7 @@ struct AreaRow {
     const MouseArea* area = nullptr;
     std::string name;        // the catalogue's name, empty while it has none
     std::string handler;     // the handler's function name, empty when the area names an event
+    std::string action;      // what a click on it does, in the catalogue's words (empty: not there yet)
     std::string event_name;  // what the simulated aircraft calls the area's event, if it knows it
     // A point in gauge pixels that a click reaches this area at: the box's centre unless an earlier
     // area covers it; nothing when earlier areas cover the whole box.
@@ -28,7 +29,8 @@ struct AreaRow {
 // The child areas of a gauge as the tables list them; HostError for a gauge the module lacks.
 std::vector<AreaRow> GaugeAreas(const LoadedModule& module, const std::string& gauge);
 
-// What a click on the area does, in the areas table's words ("runs the handler HdgSelPushClick").
+// What a click on the area does, in the areas table's words ("engages heading select (HDG SEL)"; for a
+// handler the catalogue does not describe yet, "runs the handler HdgSelPushClick").
 std::string AreaDoes(const AreaRow& row);
 // The area's cursor by name: "increase", "decrease", "push", "none".
 std::string CursorName(int32_t cursor);

@@ -379,7 +379,10 @@ private:
         entry.gauge = action.gauge;
         if (result.area != 0) entry.AboutArea(action.gauge, result.area);
         entry.With("x", static_cast<double>(action.x)).With("y", static_cast<double>(action.y)).With("result", outcome);
-        if (result.had_handler) entry.With("handler", handler);
+        if (result.had_handler) {
+            entry.With("handler", std::string(ClickActionOf(action.gauge, result.area)))
+                .With("handler_function", handler);
+        }
         if (result.had_handler && !result.handler_faulted)
             entry.With("returned", static_cast<double>(result.handler_result));
         if (result.event != 0) entry.With("event", static_cast<double>(result.event));

@@ -134,7 +134,7 @@ test("hovering an area outlines it with its name and what a click does", async (
   await page.waitForSelector("#hover:not([hidden])");
   const label = await page.textContent("#hover-label");
   assert.match(label, /AP HDG SEL \(heading knob push\)/);
-  assert.match(label, /runs the handler HdgSelPushClick/);
+  assert.match(label, /a click engages heading select \(HDG SEL\)/);
   const box = await page.evaluate(() => {
     const h = document.getElementById("hover");
     return [h.style.width, h.style.height];

@@ -207,7 +207,7 @@ TEST_F(DocsExamples, EveryOutputShownIsWhatTheHostPrints) {
         {"       time  frame   altitude ft radio alt ft airspeed kt V/S ft/min  category what", "torvik-host run approach"},
         {"torvik-host: warning: slips.toml:5: the scenario sets variable 0x4a0, which the module never looked up; did you mean 0x4a?",
          "torvik-host run slips.toml"},
-        {"    5   458   108    41    40  push      0x20000000  (478, 128)   runs the handler HdgSelPushClick               AP HDG SEL (heading knob push)",
+        {"    5   458   108    41    40  push      0x20000000  (478, 128)   engages heading select (HDG SEL)               AP HDG SEL (heading knob push)",
          "torvik-host areas AP"},
         {"    0.056 s  f1              0  text     FAULTY #2 (string) \"f0\" -> \"f1\" ... \"f35\" (35 changes over 35 frames, until 1.944 s f35)",
          "TORVIK_TEST_FAULT=null-write TORVIK_TEST_FAULT_IN=element TORVIK_TEST_FAULT_FRAME=36 torvik-host run crash.toml "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,6 +276,31 @@ TEST_F(FirstTimeUser, TheRadioAltitudeIsWhatTheDocsSayItIs) {
     }
     EXPECT_THAT(Slurp(std::string(TORVIK_SOURCE_DIR) + "/docs/scenarios.md"),
                 HasSubstr("(`0x49` − `0x2` / 256) × 3.2804 − 19 ft"));
+}
+
+// Every area of every gauge that runs a handler says what a click on it does, in words, not the name the
+// compiler gave its function; the JSON keeps the function's name beside them.
+TEST_F(FirstTimeUser, EveryHandlerIsNamedForWhatTheClickDoes) {
+    size_t handlers = 0;
+    for (const char* gauge : {"AP", "ABK", "EICAS", "GS", "PFD", "GEAR", "OH", "MC", "EICAS2", "MOH", "THR", "RADIO",
+                              "BALT", "BASI", "MFDC", "GNDP", "GNDP2"}) {
+        const Outcome table = Run(std::string("areas ") + gauge + " --format json");
+        ASSERT_EQ(table.status, 0) << gauge << table.err;
+        const nlohmann::json areas = nlohmann::json::parse(table.out)["areas"];
+        for (const nlohmann::json& area : areas) {
+            if (area["handler_function"].is_null()) continue;
+            ++handlers;
+            const std::string does = area["handler"], function = area["handler_function"];
+            EXPECT_THAT(does, Not(HasSubstr("runs the handler"))) << gauge << " area " << area["index"] << ": " << function;
+            EXPECT_THAT(does, Not(::testing::ContainsRegex("[<>]|[a-z][A-Z]"))) << gauge << ": " << does;
+            EXPECT_EQ(does.find(function), std::string::npos) << gauge << ": " << does;
+        }
+        const Outcome text = Run(std::string("areas ") + gauge);
+        EXPECT_THAT(text.out, Not(HasSubstr("runs the handler"))) << gauge;
+        EXPECT_THAT(text.out, Not(HasSubstr("<("))) << gauge;
+    }
+    EXPECT_EQ(handlers, 91u);
+    EXPECT_THAT(Run("areas OH").out, HasSubstr("turns the APU selector a position right, towards START"));
 }
 
 TEST_F(FirstTimeUser, TablesAndLabelsReadAsEnglish) {

@@ -83,8 +83,11 @@ TEST_F(GaugeTables, TheAreasOfApAreItsDefinitionWithEveryBoxAndEvent) {
             EXPECT_TRUE(row["handler"].is_null());
         } else {
             EXPECT_TRUE(row["event"].is_null());
+            ASSERT_TRUE(row["handler_function"].is_string());
+            EXPECT_THAT(row["handler_function"].get<std::string>(), ::testing::StartsWith(expected.rule));
+            // A panel developer's words for what the click does, not the function's name.
             ASSERT_TRUE(row["handler"].is_string());
-            EXPECT_THAT(row["handler"].get<std::string>(), ::testing::StartsWith(expected.rule));
+            EXPECT_THAT(row["handler"].get<std::string>(), ::testing::Not(::testing::HasSubstr(expected.rule)));
         }
         // No area of "AP" covers another's centre, so the point to click is the centre.
         EXPECT_EQ(row["click_at"]["x"], expected.x + expected.width / 2);
@@ -233,19 +236,23 @@ TEST_F(GaugeTables, TheTextTableOfAreasReadsAsAScenarioNeedsIt) {
     const testing::Outcome text = Run("areas AP");
     EXPECT_EQ(text.status, 0);
     EXPECT_THAT(text.out,
-                ::testing::ContainsRegex("  5 +458 +108 +41 +40  push +0x20000000  \\(478, 128\\) +runs the handler "
-                                         "HdgSelPushClick +AP HDG SEL \\(heading knob push\\)"));
+                ::testing::ContainsRegex("  5 +458 +108 +41 +40  push +0x20000000  \\(478, 128\\) +engages heading select "
+                                         "\\(HDG SEL\\) +AP HDG SEL \\(heading knob push\\)"));
     EXPECT_THAT(text.out,
                 ::testing::ContainsRegex(" 15 +9 +121 +67 +76  push +0x20000000  \\(42, 159\\) +sends event 0x102f0"));
 }
 
+// The function's own name stays in the JSON beside what the click does, for a developer looking for its code.
 TEST_F(GaugeTables, AHandlerMadeFromATemplateIsNamedWithItsArgumentsAndWithoutItsReturnType) {
-    const testing::Outcome text = Run("areas OH");
-    EXPECT_EQ(text.status, 0);
-    EXPECT_THAT(text.out, HasSubstr("runs the handler ApuSelectorDownClick "));
-    EXPECT_THAT(text.out, HasSubstr("runs the handler SelectorUpClick<(OverheadSelector)0> "));
-    EXPECT_THAT(text.out, HasSubstr("runs the handler SelectorDownClick<(OverheadSelector)1> "));
-    EXPECT_THAT(text.out, ::testing::Not(HasSubstr("runs the handler int ")));
+    const Json areas = JsonOf("areas OH --format json")["areas"];
+    std::vector<std::string> functions;
+    for (const Json& area : areas) {
+        if (area["handler_function"].is_string()) functions.push_back(area["handler_function"]);
+    }
+    EXPECT_THAT(functions, ::testing::Contains("ApuSelectorDownClick"));
+    EXPECT_THAT(functions, ::testing::Contains("SelectorUpClick<(OverheadSelector)0>"));
+    EXPECT_THAT(functions, ::testing::Contains("SelectorDownClick<(OverheadSelector)1>"));
+    for (const std::string& function : functions) EXPECT_NE(function.rfind("int ", 0), 0u) << function;
 }
 
 TEST_F(GaugeTables, AGaugeTheModuleLacksIsNamedWithTheNearest) {

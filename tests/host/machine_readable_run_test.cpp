@@ -136,7 +136,8 @@ TEST_F(MachineReadableRun, EntriesNameTheirGaugeElementOrAreaAndCarryTheirValues
             EXPECT_EQ(entry["values"]["x"], 900);
             EXPECT_EQ(entry["values"]["y"], 188);
             EXPECT_EQ(entry["values"]["result"], "handler");
-            EXPECT_EQ(entry["values"]["handler"], "AppPushClick");
+            EXPECT_EQ(entry["values"]["handler_function"], "AppPushClick");
+            EXPECT_EQ(entry["values"]["handler"], "arms or ends the approach mode (APP)");
         }
         if (entry["kind"] == "panel" && entry["values"].value("word", "") == "autoland_stage" &&
             entry["values"]["to"] == 5) {
