@@ -182,13 +182,15 @@ Json LiveRun::Update(const PageCursor& cursor, double wait_s) {
         if (pictures_[i].version > cursor.version) gauges[views[i].name] = pictures_[i].png_base64;
     }
     reply["gauges"] = std::move(gauges);
-    // A module window is open after an odd number of toggles.
+    // Each toggle of the module's opens its window or closes it.
+    const auto& toggles = session.Sim().Toggles();
+    for (; seen_toggles_ < toggles.size(); ++seen_toggles_) {
+        bool& open = window_open_[toggles[seen_toggles_].window];
+        open = !open;
+    }
     Json open = Json::array();
     for (const PanelWindow& window : PanelWindows()) {
-        if (window.number == 0) continue;
-        size_t toggles = 0;
-        for (const WindowToggle& toggle : session.Sim().Toggles()) toggles += toggle.window == window.number;
-        if (toggles % 2 == 1) open.push_back(window.number);
+        if (window.number != 0 && window_open_[window.number]) open.push_back(window.number);
     }
     reply["open_windows"] = std::move(open);
 
@@ -424,6 +426,16 @@ std::string LiveRun::Watch(const std::string& text) {
     }
     target.place = {"the live view", 0};
     watches_.push_back(std::move(target));
+    changed_.notify_all();
+    return {};
+}
+
+std::string LiveRun::CloseWindow(uint32_t number) {
+    std::lock_guard lock(mutex_);
+    const auto windows = PanelWindows();
+    if (std::none_of(windows.begin(), windows.end(), [&](const PanelWindow& w) { return w.number != 0 && w.number == number; }))
+        return fmt::format("the module has no window {}", number);
+    window_open_[number] = false;
     changed_.notify_all();
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,9 @@ public:
     std::string Set(const std::string& target, double value);
     std::string Release(const std::string& target);
     std::string Watch(const std::string& text);
+    // The crew closes one of the module's windows, as the simulator lets it: the module's next toggle
+    // opens it again. The module is not told (it never is), so the run goes on unchanged.
+    std::string CloseWindow(uint32_t number);
 
     // What changed since `cursor`: waits up to `wait_s` for something new when nothing is.
     nlohmann::json Update(const PageCursor& cursor, double wait_s);
@@ -100,6 +104,8 @@ private:
     uint64_t version_ = 0;
     std::vector<WatchTarget> watches_;
     std::vector<std::vector<double>> samples_;  // time, then one value per watch added so far
+    std::map<uint32_t, bool> window_open_;  // the module's windows, by number
+    size_t seen_toggles_ = 0;
     std::vector<uint64_t> own_pauses_;  // frames of the pauses the page made (already honoured)
     std::string notice_;  // the last thing the loop told the page (the run's end)
     bool stopping_ = false;

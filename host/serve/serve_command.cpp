@@ -171,6 +171,12 @@ void Routes(httplib::Server& server, LiveRun& live, std::atomic<uint64_t>& sent_
         if (!body->value("target", Json()).is_string()) return Refuse(response, 400, "expected target (0x2ee or an expression)");
         Answer(response, live.Release((*body)["target"].get<std::string>()));
     });
+    server.Post("/api/close_window", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto body = Body(request, response);
+        if (!body) return;
+        if (!body->value("window", Json()).is_number_unsigned()) return Refuse(response, 400, "expected window (500 or 502)");
+        Answer(response, live.CloseWindow(static_cast<uint32_t>(std::min<uint64_t>((*body)["window"].get<uint64_t>(), UINT32_MAX))));
+    });
     server.Post("/api/watch", [&](const httplib::Request& request, httplib::Response& response) {
         const auto body = Body(request, response);
         if (!body) return;
@@ -248,6 +254,14 @@ int Serve(Scenario scenario, const ServeArguments& arguments) {
         server.stop();
     });
     live.Start();
+    if (arguments.listen_address != "127.0.0.1" && arguments.listen_address != "::1") {
+        // Whoever reaches that address can click the panel, pause the run and read the session: the
+        // server asks no one who they are.
+        std::fprintf(stderr,
+                     "torvik-host serve: warning: listening on %s: anyone who can reach it drives this session (no "
+                     "password is asked)\n",
+                     arguments.listen_address.c_str());
+    }
     const std::string shown = arguments.listen_address.find(':') != std::string::npos
                                   ? fmt::format("[{}]", arguments.listen_address)
                                   : arguments.listen_address;

@@ -64,6 +64,10 @@ function request(method, urlPath, headers = {}, body = "") {
   });
 }
 
+// The frame the run has reached, from an answer that carries nothing else.
+const serverFrame = () => page.evaluate(async () =>
+  (await (await fetch("/api/update?version=1000000000&timeline=1000000000&samples=1000000000&plays=1000000000")).json()).frame);
+
 const frameOf = () => page.evaluate(() => Number(document.body.dataset.frame || -1));
 
 async function waitForTimeline(text, timeout = 10000) {
@@ -174,6 +178,53 @@ test("pause stops the frames, step runs exactly one, resume runs on", async () =
   await page.click("#pause");
   await page.waitForSelector('#pause[data-paused="no"]');
   await page.waitForFunction(f => Number(document.body.dataset.frame) > f + 5, paused + 1);
+});
+
+test("run to a time goes there and pauses; the speed sets how fast simulated time goes", async () => {
+  await page.selectOption("#speed", "4");
+  await page.waitForFunction(() => window.torvikView.speed() === 4);
+  // x4: 72 frames a wall-clock second, read off the run itself over two seconds.
+  const a = await serverFrame();
+  await page.waitForTimeout(2000);
+  const b = await serverFrame();
+  assert.ok(b - a > 110 && b - a < 180, `${b - a} frames in two seconds at x4`);
+  await page.selectOption("#speed", "1");
+  const now = await page.evaluate(() => window.torvikView.time());
+  const target = Math.ceil(now) + 20;
+  await page.fill("#run-to-time", String(target));
+  await page.click("#run-to button");
+  await page.waitForSelector('#pause[data-paused="yes"]');
+  await page.waitForFunction(f => Number(document.body.dataset.frame) === f, target * 18);
+  await page.waitForTimeout(300);
+  assert.equal(await frameOf(), target * 18, "paused on the frame of that time");
+  await page.click("#pause");
+  await page.waitForSelector('#pause[data-paused="no"]');
+});
+
+// A press of the mouse at a point of a gauge's picture, as a person makes it.
+async function clickAt(gauge, point) {
+  const box = await page.locator(`img[data-gauge="${gauge}"]`).boundingBox();
+  await page.mouse.click(box.x + point.x, box.y + point.y);
+}
+
+test("the module's own windows open and close as it toggles them", async () => {
+  await clickAt("PFD", {x: 200, y: 250});
+  await waitForTimeline("panel window 500 toggled");
+  await page.waitForSelector('.window[data-ident="500"]:not([hidden])');
+  assert.ok(await page.evaluate(() => document.querySelector('img[data-gauge="BALT"]').naturalWidth > 0));
+  await clickAt("EICAS", {x: 195, y: 293});
+  await page.waitForSelector('.window[data-ident="502"]:not([hidden])');
+  await clickAt("PFD", {x: 200, y: 250});
+  await page.waitForSelector('.window[data-ident="500"][hidden]', {state: "attached"});
+  assert.equal(await page.isVisible('.window[data-ident="502"]'), true, "502 stays open");
+  // Open over the main panel, 502 covers the EICAS's lower half: the crew closes it as the simulator lets
+  // it, and the EICAS opens it again.
+  await page.click('.window[data-ident="502"] .close');
+  await page.waitForSelector('.window[data-ident="502"][hidden]', {state: "attached"});
+  await clickAt("EICAS", {x: 195, y: 293});
+  await page.waitForSelector('.window[data-ident="502"]:not([hidden])');
+  await page.click('.window[data-ident="502"] .close');
+  await page.waitForSelector('.window[data-ident="502"][hidden]', {state: "attached"});
 });
 
 test("a watched value is plotted and its plot grows as the run goes on", async () => {

@@ -67,7 +67,17 @@ function buildPanel(layout) {
     div.style.top = top + "px";
     const title = document.createElement("div");
     title.className = "title";
-    title.textContent = win.number ? `${win.title} (window ${win.number})` : win.title;
+    title.textContent = win.number ? `${win.title} (window ${win.number}) ` : win.title;
+    if (win.number) {
+      // Closed as the simulator closes a window; the module's next toggle opens it again.
+      const close = document.createElement("button");
+      close.type = "button";
+      close.className = "close";
+      close.textContent = "×";
+      close.title = "close the window";
+      close.addEventListener("click", () => postJson("/api/close_window", {window: win.number}));
+      title.appendChild(close);
+    }
     div.appendChild(title);
     for (const place of win.gauges) {
       const img = document.createElement("img");
@@ -376,6 +386,7 @@ function showState(update) {
   state.paused = update.paused;
   state.frame = update.frame;
   state.time_s = update.time_s;
+  state.speed = update.speed;
   document.getElementById("clock").textContent = `${update.time_s.toFixed(3)} s · frame ${update.frame}`;
   const pause = document.getElementById("pause");
   pause.textContent = update.paused ? "Resume" : "Pause";
@@ -470,6 +481,8 @@ async function start() {
 window.torvikView = {
   plotPoints: () => (plot ? plot.data[0].length : 0),
   lastValue: i => (state.rows.length ? state.rows[state.rows.length - 1][i + 1] : null),
+  time: () => state.time_s,
+  speed: () => state.speed,
   firstValue: i => (state.rows.length ? state.rows[0][i + 1] : null),
   started: () => started.slice(),
   busy: () => ({ms: state.busyMs, answers: state.answers}),
