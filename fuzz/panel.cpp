@@ -1,6 +1,8 @@
 // Fuzzes the whole panel: the module's seventeen gauges through their real records, served by the
 // reference host's simulator, panel services, host hooks, sound device and frame runner, as the
 // simulator would drive them, but with whatever the input says, in whatever order:
+//   - the values of a built-in scenario at any moment of its run, the simulated aircraft answering
+//     the panel's events;
 //   - variables of every kind the module reads (NaN with any payload, infinities, the largest
 //     doubles, denormals, -0, any 32-bit or 64-bit integer pattern), calculator results, the
 //     station identifier's text of any bytes and length, or none;
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "host/aircraft/aircraft_model.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/scenario_parser.h"
 #include "host/simulator/audio_device.h"
 #include "host/simulator/frame_runner.h"
 #include "host/simulator/panel_services.h"
@@ -96,6 +102,9 @@ double Hostile(Bytes& in) {
 struct Inputs {
     std::vector<uint32_t> variables;
     std::vector<std::string> expressions;
+    // The built-in scenarios, whose values put the panel in the states of a real flight (an
+    // approach flown to the autoland, a cold and dark start), for the hostile values to meet.
+    std::vector<torvik_host::Scenario> scenarios;
 };
 
 constexpr uint32_t kStationIdentifier = 0x2f;
@@ -141,9 +150,18 @@ void CheckTexts(const FrameRunner& runner) {
     }
 }
 
+// The events of the last frame applied and the aircraft's systems stepped, as a run does.
+void StepAircraft(World& world) {
+    world.simulator.SetAircraftReading(true);
+    torvik_host::ApplyEvents(world.simulator.TakeUnappliedEvents(), world.simulator);
+    torvik_host::StepAircraftSystems(world.simulator);
+    world.simulator.SetAircraftReading(false);
+}
+
 void RunFrame(World& world) {
     world.simulator.BeginFrame(world.frame);
     world.audio->SetTime(world.simulator.TimeSeconds());
+    StepAircraft(world);
     world.runner->RunFrame();
     CheckFaults(*world.runner);
     CheckTexts(*world.runner);
@@ -214,6 +232,32 @@ void GaugeCall(const std::vector<GaugeHeader*>& gauges, Bytes& in) {
     int32_t service = pick % 16;
     if (pick >= 240) service = in.Value<int32_t>();
     gauge->gauge_callback(gauge, service, in.Value<uint32_t>());
+}
+
+// The values a built-in scenario has given by a moment of its run: its start values, then its sets
+// and its ramps up to then.
+void EnterScenario(World& world, const Inputs& inputs, Bytes& in) {
+    if (inputs.scenarios.empty()) return;
+    const torvik_host::Scenario& scenario = inputs.scenarios[in.Byte() % inputs.scenarios.size()];
+    const double at = scenario.duration_s * in.Byte() / 255.0;
+    for (const auto& [id, value] : scenario.variables) world.simulator.SetVariable(id, value);
+    for (const auto& [text, value] : scenario.expressions) world.simulator.SetExpression(text, value);
+    auto set = [&](const torvik_host::Target& target, double value) {
+        if (target.is_expression) {
+            world.simulator.SetExpression(target.expression, value);
+        } else {
+            world.simulator.SetVariable(target.variable, value);
+        }
+    };
+    for (const torvik_host::Action& action : scenario.actions) {
+        if (action.at_s > at) break;
+        if (action.kind == torvik_host::ActionKind::kSet) set(action.target, action.value);
+        if (action.kind == torvik_host::ActionKind::kRamp) {
+            const double length = action.end_s - action.at_s;
+            const double part = length > 0 ? std::min(1.0, (at - action.at_s) / length) : 1.0;
+            set(action.target, action.from + (action.to - action.from) * part);
+        }
+    }
 }
 
 // One of a gauge's seven element-list routines, which the host may call at moments of its choosing.
@@ -289,6 +333,16 @@ Inputs Discover(const std::vector<GaugeHeader*>& gauges) {
         found.variables.assign(ids.begin(), ids.end());
         found.expressions.assign(simulator.EvaluatedExpressions().begin(), simulator.EvaluatedExpressions().end());
     }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(TORVIK_BUILTIN_SCENARIOS_DIR)) {
+        if (entry.path().extension() == ".toml") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());  // the same order on every machine, for the corpus's sake
+    for (const auto& file : files) found.scenarios.push_back(torvik_host::ParseScenarioFile(file.string(), file.string()));
+    if (found.scenarios.empty()) {
+        std::fprintf(stderr, "no built-in scenarios in %s\n", TORVIK_BUILTIN_SCENARIOS_DIR);
+        std::abort();
+    }
     torvik_host::SetCurrentSimulator(nullptr);
     return found;
 }
@@ -339,7 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t frames = 0;
     size_t cycles = 0;
     while (!in.Empty() && frames < kMaximumFrames) {
-        switch (in.Byte() % 13) {
+        switch (in.Byte() % 14) {
             case 0:
             case 1: {
                 const uint8_t pick = in.Byte();
@@ -375,6 +429,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 9: GaugeCall(gauges, in); break;
             case 10: world.simulator.SetFrozen((in.Byte() & 1) != 0); break;
             case 11: ElementListRoutine(gauges, in); break;
+            case 12: EnterScenario(world, inputs, in); break;
             default:
                 if (cycles == kMaximumCycles) break;
                 ++cycles;
