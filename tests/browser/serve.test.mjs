@@ -268,7 +268,7 @@ async function dragOn(gauge, from, step, steps) {
 const timelineCount = text => page.evaluate(t =>
   [...document.querySelectorAll("#timeline li")].filter(li => li.textContent.includes(t)).length, text);
 
-test("the thrust levers follow a drag, the flap lever steps down a detent at a time", async () => {
+test("the thrust levers follow a drag; the flap lever and the heading knob step toward it", async () => {
   await page.locator('img[data-gauge="THR"]').scrollIntoViewIfNeeded();
   // Up the thrust levers' area from above the radio panel (which covers its foot): a click at every
   // few pixels, each at the pointer.
@@ -283,6 +283,12 @@ test("the thrust levers follow a drag, the flap lever steps down a detent at a t
   await dragOn("THR", {x: 468, y: 200}, {x: 0, y: 7}, 3);
   await page.waitForFunction(n => [...document.querySelectorAll("#timeline li")].filter(li =>
     li.textContent.includes('area 3 "THR flap lever, down one detent"')).length >= n + 3, before);
+  // Right from the heading knob's left half: each step a click on its right half (+1).
+  const knob = 'area 4 "AP heading knob, right half (+1)"';
+  const clicks = await timelineCount(knob);
+  await dragOn("AP", {x: 446, y: 61}, {x: 7, y: 0}, 3);
+  await page.waitForFunction(([t, n]) => [...document.querySelectorAll("#timeline li")].filter(li =>
+    li.textContent.includes(t)).length >= n + 3, [knob, clicks]);
 });
 
 test("the page plays the module's sounds from its buffers, with the volume it asked for", async () => {
