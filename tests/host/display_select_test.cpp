@@ -250,15 +250,20 @@ TEST_F(PagesScenario, EachPageHasSomethingToShowWhileItIsUp) {
                             })->frame;
     EXPECT_LE(locked, FrameAt(43.1));
     EXPECT_LT(locked + FrameAt(5.1), FrameAt(49));  // the last door box has gone before HYD
-    // HYD: all three systems lose their pressure, below 1000 psi (amber) before FCTL is chosen and below
-    // 144 psi (the crossed boxes) while it is up; the pumps bring it back.
-    for (int system = 0; system < 3; ++system) {
+    // HYD: with every electric pump off the centre system, which has no engine pump, loses its pressure,
+    // below 1000 psi (amber) before FCTL is chosen and below 144 psi (the crossed box) while it is up; the
+    // left and right systems keep their engines' 2900 psi; the centre's pumps bring it back.
+    constexpr int kCentre = 2;
+    EXPECT_GE(At(49).hydraulic_psi[kCentre], 3000);
+    EXPECT_LT(At(55).hydraulic_psi[kCentre], 1000);
+    EXPECT_LT(At(56).hydraulic_psi[kCentre], 144);
+    EXPECT_LT(At(60).hydraulic_psi[kCentre], 144);
+    EXPECT_GE(At(64).hydraulic_psi[kCentre], 3000);
+    for (int system : {0, 1}) {
         SCOPED_TRACE(system);
         EXPECT_GE(At(49).hydraulic_psi[system], 3000);
-        EXPECT_LT(At(55).hydraulic_psi[system], 1000);
-        EXPECT_LT(At(56).hydraulic_psi[system], 144);
-        EXPECT_LT(At(60).hydraulic_psi[system], 144);
-        EXPECT_GE(At(64).hydraulic_psi[system], 3000);
+        // Back at AUTO their electric pumps stand by while the engines' pumps hold the pressure.
+        for (double t : {55.0, 56.0, 60.0, 64.0}) EXPECT_NEAR(At(t).hydraulic_psi[system], 2900, 1) << t;
     }
     // STAT: the APU's speed figures, at dusk the panel's legends lit.
     EXPECT_EQ(At(70).panel.apu_rpm_pct, 100);

@@ -250,10 +250,11 @@ TEST_F(FirstTimeUser, AnExpressionTheHostAnswersIsKnownToIt) {
     // What the module shows of them.
     const Outcome shown = Run("run night --elements");
     EXPECT_THAT(shown.out, HasSubstr("RADIO #9 \"RADIO transponder code\" (string): \"1200\""));
-    EXPECT_THAT(shown.out, HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"108.000\""));
+    // The flying aircraft tunes NAV 1 to its runway's ILS.
+    EXPECT_THAT(shown.out, HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"110.300\""));
     // A scenario still starts them where it likes.
     const Outcome tuned = Run("run pedestal --elements");
-    EXPECT_THAT(tuned.out, Not(HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"108.000\"")));
+    EXPECT_THAT(tuned.out, HasSubstr("RADIO #10 \"RADIO NAV 1 frequency\" (string): \"111.550\""));
 }
 
 // docs/scenarios.md gives the radio altitude as (0x49 - 0x2 / 256) x 3.2804 - 19 ft; the altimeter 0x4a
