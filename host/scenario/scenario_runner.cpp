@@ -143,13 +143,16 @@ public:
             timeline.Add(0, "panel", "the module shows no panel state: panel words are not followed");
         }
         ReportNews(0);
+        ReportCrashNow();
     }
 
     uint64_t LastFrame() const { return FrameAt(scenario_.duration_s); }
     uint64_t NextFrame() const { return session_.NextFrame(); }
     // A module that faulted is called no more: the run stays at the frame of the fault.
     void PlayFrame() {
-        if (!session_.Runner().Crash()) RunFrame(session_.NextFrame());
+        if (session_.Runner().Crash()) return;
+        RunFrame(session_.NextFrame());
+        ReportCrashNow();
     }
     const Scenario& Played() const { return scenario_; }
     const Timeline& GetTimeline() const { return report_.timeline; }
@@ -194,7 +197,7 @@ public:
             report_.warnings = UnusedScenarioInputs(scenario_, read, simulator.EvaluatedExpressions(),
                                                     simulator.AircraftVariables(), simulator.AircraftExpressions());
         }
-        if (const auto& crash = session_.Runner().Crash()) ReportCrash(*crash);
+        if (const auto& crash = session_.Runner().Crash(); crash && !crash_reported_) ReportCrash(*crash);
         report_.events = simulator.Events();
         report_.toggles = simulator.Toggles();
         report_.final_views = session_.Runner().Views();
@@ -389,8 +392,18 @@ private:
         ReportNews(frame);
     }
 
+    // A fault shows in the timeline as soon as it happens (the live view follows the timeline as it
+    // grows), unless the run still has its sound file to write at the end: that line comes before it,
+    // so that the fault is always the last line.
+    void ReportCrashNow() {
+        const auto& crash = session_.Runner().Crash();
+        if (!crash || crash_reported_ || !options_.audio_path.empty()) return;
+        ReportCrash(*crash);
+    }
+
     // The fault that stopped the module: the timeline's last line, and the report's crash.
     void ReportCrash(const ModuleCrash& crash) {
+        crash_reported_ = true;
         const std::string what = DescribeFault(crash.fault);
         const std::string function = session_.Module().FunctionName(crash.call.code);
         report_.crash = fmt::format("{} in {}, function {}, at frame {}, {:.3f} s", what, crash.place, function,
@@ -478,6 +491,7 @@ private:
     std::vector<size_t> ramps_;  // places in the action list
     size_t reported_events_ = 0;
     size_t reported_toggles_ = 0;
+    bool crash_reported_ = false;
     ExpectationCheck check_;
     std::vector<SoundPlay> frame_sounds_;  // requested since the last frame's checks
     size_t checked_events_ = 0;

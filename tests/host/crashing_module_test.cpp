@@ -5,12 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/scenario/scenario_runner.h"
 #include "host/simulator/session.h"
 #include "tests/host/host_command.h"
 
@@ -172,6 +174,50 @@ TEST(CrashingModuleSession, TheModuleIsCalledNoMoreAndTheNextSessionRunsTheRealM
     session.Step();
     EXPECT_FALSE(session.Runner().Crash().has_value());
     EXPECT_GT(session.Runner().View("PFD")->drawn, 0);
+}
+
+size_t FaultLines(const Timeline& timeline) {
+    size_t count = 0;
+    for (const TimelineEntry& entry : timeline.Entries()) count += entry.category == "FAULT" ? 1 : 0;
+    return count;
+}
+
+TEST(CrashingModulePlayer, TheFaultShowsInTheTimelineAsItHappensAndOnlyOnce) {
+    const FaultAsked fault("division", "element", "5");
+    RunOptions options;
+    options.session.module_path = TORVIK_FAULTING_MODULE_PATH;
+    Scenario scenario;
+    scenario.duration_s = 2;
+    ScenarioPlayer player(scenario, options);
+    player.Begin();
+    for (int frame = 0; frame < 5; ++frame) player.PlayFrame();
+    EXPECT_EQ(FaultLines(player.GetTimeline()), 0u);
+    player.PlayFrame();  // frame 5: the fault
+    ASSERT_EQ(FaultLines(player.GetTimeline()), 1u);
+    EXPECT_EQ(player.GetTimeline().Entries().back().category, "FAULT");
+    EXPECT_EQ(player.GetTimeline().Entries().back().frame, 5u);
+    player.PlayFrame();  // the module is called no more, and the run stays where it is
+    EXPECT_EQ(player.NextFrame(), 6u);
+    const RunReport report = player.Finish();
+    EXPECT_EQ(FaultLines(report.timeline), 1u);
+    EXPECT_THAT(report.crash, HasSubstr("an integer division by zero (SIGFPE) in FAULTY #2 (string) callback"));
+}
+
+TEST(CrashingModulePlayer, WithASoundFileItsLineComesBeforeTheFault) {
+    const FaultAsked fault("null-write", "pre-draw", "3");
+    RunOptions options;
+    options.session.module_path = TORVIK_FAULTING_MODULE_PATH;
+    const std::string wav = ::testing::TempDir() + "crashing_module_sound.wav";
+    options.audio_path = wav;
+    Scenario scenario;
+    scenario.duration_s = 1;
+    const RunReport report = RunScenario(scenario, options);
+    std::remove(wav.c_str());
+    ASSERT_GE(report.timeline.Entries().size(), 2u);
+    const auto& entries = report.timeline.Entries();
+    EXPECT_EQ(entries.back().category, "FAULT");
+    EXPECT_THAT(entries[entries.size() - 2].text, HasSubstr("the run's sound is in"));
+    EXPECT_EQ(FaultLines(report.timeline), 1u);
 }
 
 // Not null itself (the sanitizer build checks a null store before making it): the first page.
