@@ -5,7 +5,7 @@
 //     the panel's events;
 //   - variables of every kind the module reads (NaN with any payload, infinities, the largest
 //     doubles, denormals, -0, any 32-bit or 64-bit integer pattern), calculator results, the
-//     station identifier's text of any bytes and length, or none;
+//     station identifier's text (a pointer to it) of any bytes and length, or none;
 //   - frames, with the clock jumping forward and back, across the millisecond count's 32-bit wrap
 //     and the tick counter's;
 //   - clicks at any point of every gauge, inside and outside its areas, and mouse handlers called
@@ -28,6 +28,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,14 +191,21 @@ void SetTickCounter(World& world, Bytes& in) {
     world.simulator.SetVariable(torvik_host::kTickCounterVariable, tick);
 }
 
+// The station identifier, handed over as a pointer to its text: any bytes, zeros among them, any
+// length, or no text at all (a null pointer); or a number where a text belongs.
 void SetText(World& world, Bytes& in) {
     const uint8_t length = in.Byte();
     if (length >= 250) {
-        world.simulator.SetVariable(kStationIdentifier, Hostile(in));  // a number where a text belongs
+        world.simulator.SetVariable(kStationIdentifier, Hostile(in));
+        return;
+    }
+    if (length >= 235) {
+        world.simulator.SetText(kStationIdentifier, std::nullopt);
         return;
     }
     std::string text;
-    for (uint8_t n = length % 40; n != 0; --n) text += static_cast<char>(in.Byte());
+    const size_t count = length < 200 ? length % 12 : 12 + size_t{in.Byte()} * 4;
+    for (size_t n = 0; n < count; ++n) text += static_cast<char>(in.Byte());
     world.simulator.SetText(kStationIdentifier, text);
 }
 
