@@ -179,9 +179,7 @@ public:
         const uint64_t last_frame = session_.NextFrame() == 0 ? 0 : session_.NextFrame() - 1;
         if (!options_.audio_path.empty()) {
             std::string error;
-            const auto writing =
-                options_.plain_output ? AudioDevice::WavWriting::kByteAtATime : AudioDevice::WavWriting::kBlocks;
-            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error, writing)) {
+            if (!session_.Audio().WriteWav(options_.audio_path, scenario_.duration_s, &error)) {
                 throw HostError(fmt::format("{}: cannot write the run's sound: {}", options_.audio_path, error));
             }
             timeline.Add(last_frame, "sound", fmt::format("the run's sound is in {}", options_.audio_path))

@@ -63,10 +63,6 @@ struct AudioDevice::Impl {
 namespace {
 AudioDevice* g_current = nullptr;
 
-void PutLittle(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 void AppendLittle(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
@@ -270,7 +266,7 @@ std::vector<int16_t> AudioDevice::Mix(double end_time_s) const {
     return out;
 }
 
-bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::string* error, WavWriting writing) const {
+bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::string* error) const {
     const size_t frames = FramesUntil(end_time_s);
     const uint64_t data_bytes = static_cast<uint64_t>(frames) * kMixChannels * 2;
     if (data_bytes > UINT32_MAX - 36) {
@@ -283,46 +279,26 @@ bool AudioDevice::WriteWav(const std::string& path, double end_time_s, std::stri
         return false;
     }
     std::vector<int16_t> block;
-    if (writing == WavWriting::kByteAtATime) {
-        out.write("RIFF", 4);
-        PutLittle(out, static_cast<uint32_t>(36 + data_bytes), 4);
-        out.write("WAVEfmt ", 8);
-        PutLittle(out, 16, 4);
-        PutLittle(out, 1, 2);
-        PutLittle(out, kMixChannels, 2);
-        PutLittle(out, kMixSamplesPerSecond, 4);
-        PutLittle(out, kMixSamplesPerSecond * kMixChannels * 2, 4);
-        PutLittle(out, kMixChannels * 2, 2);
-        PutLittle(out, 16, 2);
-        out.write("data", 4);
-        PutLittle(out, static_cast<uint32_t>(data_bytes), 4);
-        for (size_t first = 0; first < frames; first += kMixSamplesPerSecond) {
-            const size_t count = std::min<size_t>(kMixSamplesPerSecond, frames - first);
-            MixBlock(impl_->buffers, first, count, end_time_s, block);
-            for (int16_t sample : block) PutLittle(out, static_cast<uint16_t>(sample), 2);
+    const std::string header = WavHeader(static_cast<uint32_t>(data_bytes));
+    out.write(header.data(), static_cast<std::streamsize>(header.size()));
+    // Most of a run is silent: a second in which nothing plays is written as zeros, unmixed.
+    const std::vector<char> silence(size_t{kMixSamplesPerSecond} * kMixChannels * 2, 0);
+    std::vector<char> bytes;
+    for (size_t first = 0; first < frames && out; first += kMixSamplesPerSecond) {
+        const size_t count = std::min<size_t>(kMixSamplesPerSecond, frames - first);
+        const auto size = static_cast<std::streamsize>(count * kMixChannels * 2);
+        if (!SoundIn(impl_->buffers, first, count, end_time_s)) {
+            out.write(silence.data(), size);
+            continue;
         }
-    } else {
-        const std::string header = WavHeader(static_cast<uint32_t>(data_bytes));
-        out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        // Most of a run is silent: a second in which nothing plays is written as zeros, unmixed.
-        const std::vector<char> silence(size_t{kMixSamplesPerSecond} * kMixChannels * 2, 0);
-        std::vector<char> bytes;
-        for (size_t first = 0; first < frames && out; first += kMixSamplesPerSecond) {
-            const size_t count = std::min<size_t>(kMixSamplesPerSecond, frames - first);
-            const auto size = static_cast<std::streamsize>(count * kMixChannels * 2);
-            if (!SoundIn(impl_->buffers, first, count, end_time_s)) {
-                out.write(silence.data(), size);
-                continue;
-            }
-            MixBlock(impl_->buffers, first, count, end_time_s, block);
-            bytes.resize(block.size() * 2);
-            for (size_t i = 0; i < block.size(); ++i) {
-                const auto sample = static_cast<uint16_t>(block[i]);
-                bytes[2 * i] = static_cast<char>(sample & 0xff);
-                bytes[2 * i + 1] = static_cast<char>(sample >> 8);
-            }
-            out.write(bytes.data(), size);
+        MixBlock(impl_->buffers, first, count, end_time_s, block);
+        bytes.resize(block.size() * 2);
+        for (size_t i = 0; i < block.size(); ++i) {
+            const auto sample = static_cast<uint16_t>(block[i]);
+            bytes[2 * i] = static_cast<char>(sample & 0xff);
+            bytes[2 * i + 1] = static_cast<char>(sample >> 8);
         }
+        out.write(bytes.data(), size);
     }
     out.flush();
     if (!out) {

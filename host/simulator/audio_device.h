@@ -45,13 +45,9 @@ public:
     // Plays recorded since the last call (for the timeline).
     std::vector<SoundPlay> TakeNewPlays();
 
-    // How WriteWav goes about it: a second of sound at a time, silence written without mixing it; or
-    // the plain way of the first host, mixing every second and writing a byte at a time, several
-    // times slower, kept so that tests can hold the quick way's file against it.
-    enum class WavWriting { kBlocks, kByteAtATime };
-    // Mixes the run from time 0 to `end_time_s` into a 16-bit PCM WAV file. False on a write error.
-    bool WriteWav(const std::string& path, double end_time_s, std::string* error,
-                  WavWriting writing = WavWriting::kBlocks) const;
+    // Mixes the run from time 0 to `end_time_s` into a 16-bit PCM WAV file, a second of sound at a
+    // time, a second in which nothing plays written as zeros without mixing it. False on a write error.
+    bool WriteWav(const std::string& path, double end_time_s, std::string* error) const;
 
     // The mix itself: interleaved stereo at kMixSamplesPerSecond, from time 0 to `end_time_s`.
     static constexpr uint32_t kMixSamplesPerSecond = 22050;

@@ -261,18 +261,41 @@ TEST_F(SoundCard, SilentSecondsAreWrittenUnmixedAndTheFileIsTheOneWrittenAByteAt
     const double end_s = 9.7;
     std::string error;
     const std::string quick = ::testing::TempDir() + "/torvik_sound_card_quick_" + std::to_string(getpid()) + ".wav";
-    const std::string plain = ::testing::TempDir() + "/torvik_sound_card_plain_" + std::to_string(getpid()) + ".wav";
     ASSERT_TRUE(audio_.WriteWav(quick, end_s, &error)) << error;
-    ASSERT_TRUE(audio_.WriteWav(plain, end_s, &error, AudioDevice::WavWriting::kByteAtATime)) << error;
-    const auto slurp = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    const std::vector<unsigned char> quick_bytes = slurp(quick), plain_bytes = slurp(plain);
+    std::ifstream in(quick, std::ios::binary);
+    const std::vector<unsigned char> quick_bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
     std::remove(quick.c_str());
-    std::remove(plain.c_str());
-    ASSERT_EQ(plain_bytes.size(), 44u + static_cast<size_t>(std::ceil(end_s * kRate)) * 4u);
-    EXPECT_TRUE(quick_bytes == plain_bytes);
+    const size_t frames = static_cast<size_t>(std::ceil(end_s * kRate));
+    ASSERT_EQ(quick_bytes.size(), 44u + frames * 4u);
+
+    // The header of 16-bit stereo PCM at the mix's rate, field by field.
+    const auto field = [&](size_t at, int bytes) {
+        uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i) value = value << 8 | quick_bytes[at + static_cast<size_t>(i)];
+        return value;
+    };
+    EXPECT_EQ(std::string(quick_bytes.begin(), quick_bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(field(4, 4), 36u + frames * 4u);
+    EXPECT_EQ(std::string(quick_bytes.begin() + 8, quick_bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(field(16, 4), 16u);
+    EXPECT_EQ(field(20, 2), 1u);  // PCM
+    EXPECT_EQ(field(22, 2), 2u);  // channels
+    EXPECT_EQ(field(24, 4), static_cast<uint32_t>(kRate));
+    EXPECT_EQ(field(28, 4), static_cast<uint32_t>(kRate) * 4u);
+    EXPECT_EQ(field(32, 2), 4u);
+    EXPECT_EQ(field(34, 2), 16u);
+    EXPECT_EQ(std::string(quick_bytes.begin() + 36, quick_bytes.begin() + 40), "data");
+    EXPECT_EQ(field(40, 4), frames * 4u);
+    // The samples are the whole run mixed at once, silent seconds included: the file's way of
+    // skipping them must not change a sample.
+    const std::vector<int16_t> mixed = audio_.Mix(end_s);
+    ASSERT_EQ(mixed.size(), frames * 2);
+    size_t differing = 0;
+    for (size_t i = 0; i < mixed.size(); ++i) {
+        differing += static_cast<int16_t>(field(44 + 2 * i, 2)) != mixed[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u);
 
     // The left channel at output frame `frame`, as written.
     const auto left = [&](size_t frame) {
