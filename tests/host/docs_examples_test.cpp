@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/report/panel_picture.h"
+#include "host/serve/serve_command.h"
 #include "tests/host/host_command.h"
 
 namespace torvik_host {
@@ -150,6 +152,19 @@ TEST_F(DocsExamples, EveryCommandRunsAsWritten) {
     for (const std::string& command : commands) {
         // The live view serves until it is stopped: on a port of its own, for three seconds, it must
         // have said where it serves and still be serving when the time is up.
+        // A build without the live view (the 32-bit one) or without pictures says so and stops.
+        if (command.find("torvik-host serve ") != std::string::npos && !ServeAvailable()) {
+            const Result refused = Shell(command);
+            EXPECT_EQ(refused.status, 1) << command;
+            EXPECT_THAT(refused.out, HasSubstr("built without the live view")) << command;
+            continue;
+        }
+        if (command.find("--snapshot") != std::string::npos && !PicturesAvailable()) {
+            const Result refused = Shell(command);
+            EXPECT_EQ(refused.status, 1) << command;
+            EXPECT_THAT(refused.out, HasSubstr("draws no pictures")) << command;
+            continue;
+        }
         if (command.find("torvik-host serve ") != std::string::npos) {
             const Result served = Shell("timeout 3 " + command + " --port 0");
             EXPECT_EQ(served.status, 124) << command << "\n" << served.out.substr(0, 2000);
@@ -159,7 +174,9 @@ TEST_F(DocsExamples, EveryCommandRunsAsWritten) {
         const Result result = Shell(command);
         EXPECT_EQ(result.status, 0) << command << "\n" << result.out.substr(0, 2000);
     }
-    EXPECT_TRUE(std::filesystem::exists(Path("docs/pictures/ap-approach-120s.png")));
+    if (PicturesAvailable()) {
+        EXPECT_TRUE(std::filesystem::exists(Path("docs/pictures/ap-approach-120s.png")));
+    }
     EXPECT_TRUE(std::filesystem::exists(Path("run.jsonl")));
     EXPECT_THAT(Slurp(Path("my-approach.toml")), HasSubstr("name = \"approach\""));
 }
