@@ -148,9 +148,9 @@ public:
 
     uint64_t LastFrame() const { return FrameAt(scenario_.duration_s); }
     uint64_t NextFrame() const { return session_.NextFrame(); }
-    // A module that faulted is called no more: the run stays at the frame of the fault.
+    // After a fault the frames go on (the live view's clock, the aircraft) without the module, which
+    // is called no more; RunScenario ends the run at the fault.
     void PlayFrame() {
-        if (session_.Runner().Crash()) return;
         RunFrame(session_.NextFrame());
         ReportCrashNow();
     }
@@ -361,6 +361,9 @@ private:
         if (result.area == 0) {
             what = fmt::format("outside every mouse area of {}: nothing happens", action.gauge);
             outcome = "outside";
+        } else if (result.module_stopped) {
+            what = fmt::format("{}: the module has crashed and is called no more: nothing happens", area);
+            outcome = "stopped";
         } else if (result.handler_faulted) {
             what = fmt::format("{}: its handler crashed", area);
             outcome = "crashed";
@@ -408,7 +411,7 @@ private:
                                     crash.frame, crash.time_s);
         TimelineEntry& entry =
             report_.timeline.Add(crash.frame, "FAULT",
-                                 fmt::format("the module crashed: {}; the run stops here", report_.crash));
+                                 fmt::format("the module crashed: {}; the module is called no more", report_.crash));
         entry.gauge = crash.gauge;
         if (crash.call.kind == ModuleCall::Kind::kElementCallback) {
             entry.element = static_cast<int>(crash.call.element + 1);

@@ -436,6 +436,10 @@ ClickResult FrameRunner::Click(const std::string& gauge_name, int32_t x, int32_t
     result.area = AreaAt(gauge_name, x, y);
     if (result.area == 0) return result;
     const MouseArea& area = *gauge->child_areas[static_cast<size_t>(result.area - 1)];
+    if (crash_) {
+        result.module_stopped = true;
+        return result;
+    }
     if (area.handler != nullptr) {
         result.had_handler = true;
         const ClickPoint point{static_cast<int32_t>(x - int64_t{area.x}), static_cast<int32_t>(y - int64_t{area.y})};

@@ -31,6 +31,7 @@ struct ClickResult {
     bool had_handler = false;
     int32_t handler_result = 0;
     bool handler_faulted = false;  // the module crashed in the handler (FrameRunner::Crash says how)
+    bool module_stopped = false;   // the module had crashed before: nothing was called
     uint32_t event = 0;           // the area's event, sent by the host when it names no handler
 };
 

@@ -102,7 +102,7 @@ TEST_F(CrashingModule, EachFaultInEachCallbackIsReportedAndWhatTheRunSawIsKept) 
             const std::vector<std::string> lines = Lines(outcome.out);
             ASSERT_FALSE(lines.empty());
             const std::string time = fmt::format("{:.3f} s", static_cast<double>(place.frame) / 18);
-            const std::string expected = fmt::format("the module crashed: {} {}, at frame {}, {}; the run stops here",
+            const std::string expected = fmt::format("the module crashed: {} {}, at frame {}, {}; the module is called no more",
                                                      kind.described, place.call, place.frame, time);
             EXPECT_THAT(lines.back(), HasSubstr(fmt::format("f{} ", place.frame)));
             EXPECT_THAT(lines.back(), HasSubstr("FAULT    " + expected));
@@ -196,8 +196,14 @@ TEST(CrashingModulePlayer, TheFaultShowsInTheTimelineAsItHappensAndOnlyOnce) {
     ASSERT_EQ(FaultLines(player.GetTimeline()), 1u);
     EXPECT_EQ(player.GetTimeline().Entries().back().category, "FAULT");
     EXPECT_EQ(player.GetTimeline().Entries().back().frame, 5u);
-    player.PlayFrame();  // the module is called no more, and the run stays where it is
-    EXPECT_EQ(player.NextFrame(), 6u);
+    // The frames go on without the module: its text stays what frame 4 drew, a click calls nothing.
+    const auto& runner = player.GetSession().Runner();
+    for (int frame = 6; frame < 9; ++frame) player.PlayFrame();
+    EXPECT_EQ(player.NextFrame(), 9u);
+    EXPECT_EQ(runner.Element("FAULTY", 2)->text, "f4");
+    const ClickResult click = player.GetSession().Click("FAULTY", 15, 15);
+    EXPECT_TRUE(click.module_stopped);
+    EXPECT_FALSE(click.had_handler);
     const RunReport report = player.Finish();
     EXPECT_EQ(FaultLines(report.timeline), 1u);
     EXPECT_THAT(report.crash, HasSubstr("an integer division by zero (SIGFPE) in FAULTY #2 (string) callback"));

@@ -278,7 +278,7 @@ case "${check}" in
         last="$(tail -n 1 "${OUT}/crash-${name}.wine")"
         # (the Windows host names a function by its place in the module)
         shown="$(sed -E 's/function code at \+0x[0-9a-f]+,/function (its place),/' <<<"${last}")"
-        expected="the module crashed: ${kind#*:} ${place##*:}, function (its place), at frame ${frame}, ${time}; the run stops here"
+        expected="the module crashed: ${kind#*:} ${place##*:}, function (its place), at frame ${frame}, ${time}; the module is called no more"
         if [[ "${shown}" != *" f${frame} "*" FAULT    ${expected}" ]]; then
           echo "FAIL ${name}: the last line is \"${last}\""
           echo "  expected \"... f${frame} ... FAULT    ${expected}\""
