@@ -431,6 +431,86 @@ TEST(FlyingAircraft, AValueTheScenarioHoldsIsNotWrittenUntilReleased) {
     EXPECT_EQ(flight.simulator.Expression(av::kLeadingEdgeFlaps), 0);
 }
 
+TEST(FlyingAircraft, TheWindCarriesTheAircraftOffItsHeadingAndNavigationHoldFliesTheTrack) {
+    // 40 kt from the north across a 250 kt (288 kt true at 10,000 ft) eastbound aircraft: a drift of
+    // asin(40 / 288) = 8.0 degrees to the south on a heading, none on a track.
+    // The ground speed: on a heading the wind adds across, sqrt(288^2 + 40^2) = 290.8 kt; on the track
+    // the aircraft crabs into it, sqrt(288^2 - 40^2) = 285.2 kt.
+    struct Case {
+        bool nav_hold;
+        double heading, track, ground_speed_kt;
+    };
+    const Case cases[] = {{false, 90, 98.0, 290.8}, {true, 82.0, 90, 285.2}};
+    for (const Case& c : cases) {
+        AircraftSetup setup = InCruise(10000, 250);
+        setup.wind_from_deg = 0;
+        setup.wind_speed_kt = 40;
+        Flight flight(setup);
+        Engage(flight, 250);
+        flight.simulator.SetVariable(c.nav_hold ? av::kNavHold : av::kHeadingHold, 1);
+        flight.simulator.SetVariable(av::kSelectedHeading, 90);
+        flight.simulator.SetVariable(av::kCourseDeg, 90);
+        flight.Run(120);
+        const FlightState& state = flight.aircraft.State();
+        EXPECT_NEAR(state.heading_deg, c.heading, 0.3) << c.nav_hold;
+        EXPECT_NEAR(state.track_deg, c.track, 0.3) << c.nav_hold;
+        EXPECT_NEAR(state.ground_speed / kKnot, c.ground_speed_kt, 2) << c.nav_hold;
+    }
+}
+
+TEST(FlyingAircraft, TheSystemsFollowTheirSwitchesAndSources) {
+    Flight flight(OnTheRunway(false));
+    Simulator& s = flight.simulator;
+    auto psi = [&](int system) { return flight.V(av::kHydraulicPressure[system]) * 144 / 16384; };
+    flight.Run(1);
+    // Cold and dark: nothing powered, no pressure.
+    EXPECT_EQ(flight.V(av::kElectricalPower), 0);
+    EXPECT_EQ(flight.V(av::kLightingPower), 0);
+    EXPECT_EQ(flight.V(av::kBatteryVolts), 0);
+    // The battery powers the buses, showing 28 V and its discharge.
+    s.SetVariable(av::kBattery, 1);
+    flight.Run(0.2);
+    EXPECT_EQ(flight.V(av::kElectricalPower), 1);
+    EXPECT_EQ(flight.V(av::kLightingPower), 1);
+    EXPECT_EQ(flight.V(av::kBatteryVolts), 28);
+    EXPECT_EQ(flight.V(av::kBatteryAmps), 5);
+    // The centre system's electric pumps, powered: 3200 psi after four seconds at 800 psi/s.
+    s.SetExpression(av::kHydraulicSwitch[2], 1);
+    flight.Run(3);
+    EXPECT_NEAR(psi(2), 2400, 50);
+    flight.Run(2);
+    EXPECT_NEAR(psi(2), 3200, 1);
+    EXPECT_EQ(psi(0), 0);
+    // The APU at speed with its generator: the battery charges, no discharge.
+    s.SetExpression(av::kApuSwitch, 1);
+    s.SetVariable(av::kApuGenerator, 1);
+    flight.Run(10);
+    EXPECT_EQ(flight.V(av::kBatteryAmps), 0);
+    // With the battery off the APU's generator keeps the buses up.
+    s.SetVariable(av::kBattery, 0);
+    flight.Run(0.2);
+    EXPECT_EQ(flight.V(av::kElectricalPower), 1);
+    EXPECT_EQ(flight.V(av::kBatteryVolts), 0);
+    // The APU stopped: it runs down, its generator drops off, nothing powers the buses; the centre
+    // pressure falls at 600 psi/s.
+    s.SetExpression(av::kApuSwitch, 0);
+    flight.Run(1);
+    EXPECT_EQ(flight.V(av::kElectricalPower), 0);
+    flight.Run(6);
+    EXPECT_EQ(psi(2), 0);
+    // An engine running pressurises its own system through its engine-driven pump, 2900 psi; its
+    // electric pump with power adds up to 3200.
+    Flight running(OnTheRunway(true));
+    running.Run(5);
+    EXPECT_NEAR(running.V(av::kHydraulicPressure[0]) * 144 / 16384, 2900, 1);
+    EXPECT_NEAR(running.V(av::kHydraulicPressure[1]) * 144 / 16384, 2900, 1);
+    running.simulator.SetExpression(av::kHydraulicSwitch[0], 1);
+    running.Run(1);
+    EXPECT_NEAR(running.V(av::kHydraulicPressure[0]) * 144 / 16384, 3200, 1);
+    EXPECT_EQ(running.V(av::kGeneratorOnLine[0]), 1);
+    EXPECT_EQ(running.V(av::kFuelPressure[0]), 1000);
+}
+
 TEST(FlyingAircraft, TheAltimeterReadsItsSettingAndTheRadioAltimeterTheTerrain) {
     AircraftSetup setup = InCruise(3000, 200);
     setup.distance_nm = 10;
