@@ -156,7 +156,7 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
     ap.bank_command_deg = bank;
     if (vertical_mode) {
         const double path = Atan2(climb, Sqrt(std::fmax(speed * speed - climb * climb, 1)));
-        ap.pitch_command_deg = path * kDegrees + state_.alpha_deg;
+        ap.pitch_command_deg = path * kDegrees + smoothed_alpha_;
     } else {
         ap.pitch_command_deg = pitch;
     }

@@ -29,6 +29,7 @@ constexpr double kMinimumTurnRadius = 25;  // m, on the ground
 constexpr double kAutobrakeDeceleration[] = {1.22, 1.52, 1.83, 2.29, 3.35};
 constexpr double kRejectedTakeOffSpeed = 85 * 0.514444444;
 constexpr double kSettleSeconds = 3;
+constexpr double kAlphaSeconds = 1;
 }  // namespace
 
 void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical_command, bool vertical_is_speed,
@@ -55,7 +56,10 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
             const double climb = Clamp(vertical_command, -0.95 * speed, 0.95 * speed);
             path_command = Atan2(climb, Sqrt(speed * speed - climb * climb));
         } else {
-            path_command = (vertical_command - s.alpha_deg) / kDegrees;
+            // The attitude is the path plus the angle of attack, which follows the lift the path
+            // needs: the angle of attack taken for it is smoothed over a second, or the two would
+            // chase each other from frame to frame.
+            path_command = (vertical_command - smoothed_alpha_) / kDegrees;
         }
         const double cos_bank = std::fmax(Cos(s.bank_deg / kDegrees), 0.5);
         const double cos_path = Cos(s.flight_path_rad);
@@ -78,6 +82,7 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
         s.east_m += (horizontal * Sin(s.heading_deg / kDegrees) + wind_east_) * dt;
         s.north_m += (horizontal * Cos(s.heading_deg / kDegrees) + wind_north_) * dt;
         s.altitude_m += s.true_airspeed * Sin(s.flight_path_rad) * dt;
+        smoothed_alpha_ += (s.alpha_deg - smoothed_alpha_) * dt / kAlphaSeconds;
         s.pitch_deg = s.flight_path_rad * kDegrees + s.alpha_deg;
         pitch_rate_ = (s.pitch_deg - previous_pitch) / dt;
         const double ground = runway_.TerrainElevationM(s.east_m, s.north_m) + airframe::kGearHeightM;
@@ -110,6 +115,7 @@ void FlyingAircraft::Move(const Inputs& in, double bank_command, double vertical
     s.pitch_deg += Clamp(pitch_target - s.pitch_deg, -kRotationRate * dt, kRotationRate * dt);
     pitch_rate_ = (s.pitch_deg - previous_pitch) / dt;
     s.alpha_deg = s.pitch_deg;
+    smoothed_alpha_ = s.alpha_deg;
     s.true_airspeed = std::fmax(ground_roll_ - wind_along, 0);
     const double q = 0.5 * air_.density * s.true_airspeed * s.true_airspeed;
     const double coefficient = std::fmax(

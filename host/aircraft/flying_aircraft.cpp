@@ -92,6 +92,9 @@ FlyingAircraft::FlyingAircraft(const AircraftSetup& setup)
         const double lever = engines::LeverForThrust((drag + weight * Sin(state_.flight_path_rad)) / 2, air_, mach);
         for (engines::Engine& engine : engines_) engine = engines::RunningEngine(air_, mach, lever);
         initial_lever_ = lever;
+        state_.alpha_deg = (lift - flaps.lift_at_zero_alpha) / airframe::kLiftSlopePerRad * kDegrees;
+        smoothed_alpha_ = state_.alpha_deg;
+        state_.pitch_deg = state_.flight_path_rad * kDegrees + state_.alpha_deg;
     }
 }
 

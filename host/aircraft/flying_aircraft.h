@@ -145,6 +145,7 @@ private:
     bool rollout_ = false;  // the rollout guidance steers on the runway after an approach
     double since_touchdown_ = 1e9;  // seconds on the ground since the last touchdown
     bool toga_pressed_ = false;     // the crew's TO/GA as it was last frame
+    double smoothed_alpha_ = 0;     // the angle of attack over the last second, degrees
 };
 
 }  // namespace torvik_host

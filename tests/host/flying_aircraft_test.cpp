@@ -414,6 +414,65 @@ TEST(FlyingAircraft, BurnsTheFuelItsFuelFlowShows) {
     }
 }
 
+TEST(FlyingAircraft, TheCrewFliesByHandWithTheAutopilotOff) {
+    // A bank of 20 degrees by hand turns at g tan(20) / V; a pitch of 6 degrees climbs.
+    Flight flight(InCruise(10000, 250));
+    flight.simulator.SetExpression(kCrewBank, 20);
+    flight.simulator.SetExpression(kCrewPitch, 6);
+    flight.Run(10);  // rolled in (5 degrees a second) and pitched up
+    EXPECT_NEAR(flight.aircraft.State().bank_deg, 20, 0.01);
+    EXPECT_NEAR(flight.V(av::kBankDeg), -20, 0.01);  // the simulator's bank: left wing down positive
+    EXPECT_NEAR(flight.V(av::kPitchDeg), 6, 0.3);
+    EXPECT_GT(flight.V(av::kVerticalSpeed), 0);
+    const double before = flight.aircraft.State().heading_deg;
+    const double speed = flight.aircraft.State().true_airspeed;
+    flight.Run(10);
+    const double rate = 9.80665 * std::tan(20 * M_PI / 180) / speed * 180 / M_PI;
+    EXPECT_NEAR(flight_math::AngleDifference(flight.aircraft.State().heading_deg, before), 10 * rate, 0.05 * 10 * rate);
+}
+
+TEST(FlyingAircraft, ATakeOffRollRotatesAndLiftsOffAndAReverseThrustStopStops) {
+    AircraftSetup setup = OnTheRunway(true);
+    setup.flaps_deg = 5;
+    setup.weight_lb = 220000;
+    Flight flight(setup);
+    Simulator& s = flight.simulator;
+    s.SetVariable(av::kLeftThrustLever, 16384);
+    s.SetVariable(av::kRightThrustLever, 16384);
+    // 100 tonnes on 410 kN of take-off thrust (0.42 g) less the drag and the rolling friction: an
+    // average acceleration of 2.5 to 4 m/s^2 reaches 140 kt (72 m/s) in 18 to 29 s and 650 to 1050 m.
+    const double roll = flight.Until([&] { return flight.V(av::kAirspeedKt) >= 140; }, 120);
+    EXPECT_GT(roll, 18);
+    EXPECT_LT(roll, 29);
+    EXPECT_EQ(flight.V(av::kOnGround), 1);
+    const double run_m = flight.aircraft.Field().Along(flight.aircraft.State().east_m, flight.aircraft.State().north_m);
+    EXPECT_GT(run_m, 650);
+    EXPECT_LT(run_m, 1050);
+    // Rotation to 12 degrees: it lifts off within a few seconds and climbs.
+    s.SetExpression(kCrewPitch, 12);
+    const double lift_off = flight.Until([&] { return flight.V(av::kOnGround) == 0; }, 20);
+    EXPECT_GT(lift_off, 1);
+    EXPECT_LT(lift_off, 8);
+    flight.Run(10);
+    EXPECT_GT(flight.V(av::kVerticalSpeed) / 256 / kFoot * 60, 1500);
+
+    // On another runway: from 120 kt (62 m/s), reverse thrust and full brakes on a dry runway (0.3 to
+    // 0.55 g) stop it in 350 to 650 m.
+    AircraftSetup landing = OnTheRunway(true);
+    landing.airspeed_kt = 120;
+    Flight stop(landing);
+    stop.simulator.SetVariable(av::kLeftThrustLever, -16384);
+    stop.simulator.SetVariable(av::kRightThrustLever, -16384);
+    stop.simulator.SetExpression(kCrewBrakes, 100);
+    stop.Run(4);
+    EXPECT_LT(stop.aircraft.Engine(0).thrust_n, 0);  // the reversers deployed
+    EXPECT_GT(stop.V(av::kN1[0]), 50);
+    stop.Until([&] { return stop.V(av::kGroundSpeedMs) == 0; }, 120);
+    const double stopped_m = stop.aircraft.Field().Along(stop.aircraft.State().east_m, stop.aircraft.State().north_m);
+    EXPECT_GT(stopped_m, 350);
+    EXPECT_LT(stopped_m, 650);
+}
+
 TEST(FlyingAircraft, AValueTheScenarioHoldsIsNotWrittenUntilReleased) {
     Flight flight(InCruise(10000, 250));
     flight.simulator.SetVariable(av::kAirspeedKt, 123);
@@ -601,8 +660,25 @@ TEST(FlyingAircraft, FlapsAndSlatsTravelToTheirLeverAndShowTheirDetents) {
     flight.Run(5.1);
     EXPECT_EQ(std::trunc(flight.V(av::kFlapDegrees) * 0.00006103888176768602 * 30), 15);
     EXPECT_EQ(flight.V(av::kFlapPosition), 10234);
-    // The flap placard limits the maximum speed: 230 kt at flaps 15, 270 kt with the gear down.
+    // The flap placard limits the maximum speed: 230 kt at flaps 15; clean with the gear down 270 kt,
+    // clean and up at 5000 ft 360 kt; at 35,000 ft Mach 0.86 is the lower, 294.7 kt calibrated.
     EXPECT_EQ(flight.V(av::kMaximumSpeed) / 128, 230);
+    AircraftSetup gear = InCruise(5000, 200);
+    gear.gear_down = true;
+    Flight with_gear(gear);
+    with_gear.Run(0.1);
+    EXPECT_EQ(with_gear.V(av::kMaximumSpeed) / 128, 270);
+    Flight clean(InCruise(5000, 200));
+    clean.Run(0.1);
+    EXPECT_EQ(clean.V(av::kMaximumSpeed) / 128, 360);
+    Flight high(InCruise(35000, 260));
+    high.Run(0.1);
+    EXPECT_NEAR(high.V(av::kMaximumSpeed) / 128, 294.7, 0.5);
+    // 260 kt calibrated there is Mach 0.768; the total air temperature the EICAS shows, on a standard
+    // day: 218.8 K x (1 + 0.2 M^2) = -28.3 C.
+    EXPECT_NEAR(high.V(av::kMachRaw) * 3.2 / 65536, 0.768, 0.003);
+    const double mach = high.V(av::kMachRaw) * 3.2 / 65536;
+    EXPECT_NEAR(high.V(av::kTotalAirTemperature) * 256, 218.8 * (1 + 0.2 * mach * mach) - 273.15, 0.2);
 }
 
 }  // namespace
