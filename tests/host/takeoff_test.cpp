@@ -81,9 +81,9 @@ TEST_F(Takeoff, RunsWithoutFaults) { EXPECT_TRUE(report->faults.empty()); }
 
 TEST_F(Takeoff, PitchShowsToGaThenVnavSpdThenVnavAlt) {
     // Boxed pictures first, then plain: 6/7 TO/GA, 8/9 VNAV SPD, 10/11 VNAV ALT. A mode replacing a plain
-    // one is plain for one frame before its box; at the takeover that frame is VNAV ALT: the simulator's
-    // altitude hold is on and its climb rate comes in the next frame.
-    EXPECT_THAT(Pictures(kPitch), ElementsAre(-1, 6, 7, 11, 8, 9, 11, 10, 11));
+    // one is plain for one frame before its box: VNAV SPD at the takeover (the simulator's climb rate
+    // comes in the takeover's frame), VNAV ALT at the level-off.
+    EXPECT_THAT(Pictures(kPitch), ElementsAre(-1, 6, 7, 9, 8, 9, 11, 10, 11));
     EXPECT_EQ(Held(kPitch, 1), kBoxFrames);  // TO/GA boxed
     EXPECT_EQ(Held(kPitch, 3), 1u);          // VNAV SPD plain for one frame
     EXPECT_EQ(Held(kPitch, 4), kBoxFrames);
@@ -99,9 +99,9 @@ TEST_F(Takeoff, RollShowsToGaThenLnav) {
 }
 
 TEST_F(Takeoff, AutothrottleShowsThrRefHoldThrRefAndSpd) {
-    // 4/5 THR REF on the take-off roll, 0/1 HOLD from 80 kt, THR REF in the VNAV climb (after the
-    // takeover's frame of SPD, the altitude hold's), 2/3 SPD level.
-    EXPECT_THAT(Pictures(kAutothrottle), ElementsAre(-1, 4, 5, 1, 0, 1, 3, 4, 5, 3, 2, 3));
+    // 4/5 THR REF on the take-off roll, 0/1 HOLD from 80 kt, THR REF in the VNAV climb (plain for the
+    // takeover's frame, then boxed), 2/3 SPD level.
+    EXPECT_THAT(Pictures(kAutothrottle), ElementsAre(-1, 4, 5, 1, 0, 1, 5, 4, 5, 3, 2, 3));
     EXPECT_EQ(Held(kAutothrottle, 1), kBoxFrames);
     EXPECT_EQ(Held(kAutothrottle, 4), kBoxFrames);
     EXPECT_EQ(Held(kAutothrottle, 7), kBoxFrames);
