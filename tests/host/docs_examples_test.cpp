@@ -132,6 +132,9 @@ TEST_F(DocsExamples, EveryScenarioFileRunsAsWritten) {
 }
 
 TEST_F(DocsExamples, EveryCommandRunsAsWritten) {
+#if !defined(TORVIK_HAVE_PICTURES)
+    GTEST_SKIP() << "the docs' commands are the native build's, which draws pictures and serves the live view";
+#endif
     // The files the commands name: the docs' own example scenario, and the folder a picture goes to.
     Write("my_scenario.toml", FirstScenarioExample());
     Write("my.toml", FirstScenarioExample());

@@ -34,9 +34,11 @@ TEST_F(FirstTimeUser, AnOptionThatTakesValuesLeavesTheScenarioAlone) {
     ASSERT_EQ(twice.status, 0) << twice.err;
     EXPECT_THAT(twice.out, HasSubstr("scenario night: "));
     EXPECT_THAT(twice.out.substr(0, twice.out.find('\n')), HasSubstr("radio_altitude"));
+#if defined(TORVIK_HAVE_PICTURES)
     const Outcome pictured = Run("run --snapshot 1 night --png '" + Path("night.png") + "'");
     ASSERT_EQ(pictured.status, 0) << pictured.err;
     EXPECT_THAT(pictured.out, HasSubstr("scenario night: "));
+#endif
 }
 
 TEST_F(FirstTimeUser, EveryFileTheRunWritesIsCheckedBeforeItRuns) {
@@ -67,6 +69,7 @@ TEST_F(FirstTimeUser, EveryFileTheRunWritesIsCheckedBeforeItRuns) {
     EXPECT_EQ(Slurp(kept), "what was there\n");
 }
 
+#if defined(TORVIK_HAVE_PICTURES)
 TEST_F(FirstTimeUser, ABitmapsFolderIsCheckedBeforeTheRunAndItsWarningsGoToStandardError) {
     std::filesystem::create_directory(Path("empty"));
     const Outcome empty = Run("run night --snapshot 3 --png '" + Path("a.png") + "' --bitmaps '" + Path("empty") + "'");
@@ -95,6 +98,7 @@ TEST_F(FirstTimeUser, ABitmapsFolderIsCheckedBeforeTheRunAndItsWarningsGoToStand
     EXPECT_EQ(Run(request + " --strict").status, 1);
     EXPECT_EQ(Run("run night --snapshot 3 --png '" + Path("a.png") + "' --strict").status, 0);
 }
+#endif
 
 TEST_F(FirstTimeUser, AResourcesFolderWithoutTheModulesSoundsIsWarnedAbout) {
     const Outcome bare = Run("run night --resources '" + Path("") + "'");
@@ -120,7 +124,11 @@ TEST_F(FirstTimeUser, AGaugeNameInTheWrongCaseGetsTheRightOneSuggested) {
 TEST_F(FirstTimeUser, AFileThatIsNoModuleIsNamedAsTheUserGaveIt) {
     const Outcome program = Run("run --module /bin/ls");
     EXPECT_EQ(program.status, 1);
-    EXPECT_THAT(program.err, HasSubstr("/bin/ls: not a loadable module: an executable program"));
+    EXPECT_THAT(program.err, HasSubstr("/bin/ls: not a loadable module: "));
+    // The 32-bit host sees the machine's 64-bit program as of the wrong width first.
+    if (sizeof(void*) == 8) {
+        EXPECT_THAT(program.err, HasSubstr("/bin/ls: not a loadable module: an executable program"));
+    }
     EXPECT_THAT(program.err, Not(HasSubstr("/proc/self/fd")));
     // A shared object the system's loader refuses (a library it needs is missing) is named by its own path too.
     const std::string text = Write("text.so", "not even ELF\n");
