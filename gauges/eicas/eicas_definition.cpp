@@ -5,6 +5,7 @@
 #include "gauges/eicas/eicas_elements.h"
 #include "gauges/eicas/eicas_gauge.h"
 #include "gauges/eicas/eicas_mouse.h"
+#include "gauges/eicas/n2_rows.h"
 #include "gauges/eicas/secondary_engine_elements.h"
 #include "gauges/eicas/secondary_engine_rules.h"
 #include "module/definition_builders.h"
@@ -119,18 +120,18 @@ constexpr ElementRow kEicasElements[] = {
     MovingImage({608,  310, 242, 0x7,  F3}, {0x149, 0, 16382, FlapPositionBar}),                        // 57
     Icon       ({640,  292, 185, 0x7,  F3}, {0x14d, 3, 0, GearIndicator}),                              // 58
     Static     ({4880, 0,   0,   0x6,  F3}),                                                            // 59 secondary page
-    Sprite     ({352,  136, 2,   0x87, F3}, Dial(186, 36,  0x284, N2ArcFirstHalf)),                     // 60 right N2
-    Sprite     ({368,  136, 2,   0x87, F3}, Dial(186, 36,  0x284, N2ArcSecondHalf)),                    // 61
-    Icon       ({384,  136, 2,   0x7,  F3}, {0x284, 1, 0, N2ExceedancePicture}),                        // 62
-    Icon       ({1296, 136, 2,   0x7,  F3}, {0x284, 1, 0, RightN2ExceedanceHold}),                      // 63
-    Sprite     ({352,  11,  2,   0x87, F3}, Dial(61,  36,  0x271, N2ArcFirstHalf)),                     // 64 left N2
-    Sprite     ({368,  11,  2,   0x87, F3}, Dial(61,  36,  0x271, N2ArcSecondHalf)),                    // 65
-    Icon       ({384,  11,  2,   0x7,  F3}, {0x271, 1, 0, N2ExceedancePicture}),                        // 66
-    Icon       ({1296, 11,  2,   0x7,  F3}, {0x271, 1, 0, LeftN2ExceedanceHold}),                       // 67
-    String     (227, 7,   0x7, F3, Readout(0x284, 14, 22, 1, N2TenthsDigit)),                           // 68 right
-    String     (184, 7,   0x7, F3, Readout(0x284, 41, 22, 3, N2WholePart)),                             // 69
-    String     (102, 7,   0x7, F3, Readout(0x271, 14, 22, 1, N2TenthsDigit)),                           // 70 left
-    String     (60,  7,   0x7, F3, Readout(0x271, 41, 22, 3, N2WholePart)),                             // 71
+    n2_rows::kRightArc1,                                                                                // 60 right N2
+    n2_rows::kRightArc2,                                                                                // 61
+    n2_rows::kRightLimit,                                                                               // 62
+    n2_rows::kRightHold,                                                                                // 63
+    n2_rows::kLeftArc1,                                                                                 // 64 left N2
+    n2_rows::kLeftArc2,                                                                                 // 65
+    n2_rows::kLeftLimit,                                                                                // 66
+    n2_rows::kLeftHold,                                                                                 // 67
+    n2_rows::kRightTenths,                                                                              // 68 right
+    n2_rows::kRightWhole,                                                                               // 69
+    n2_rows::kLeftTenths,                                                                               // 70 left
+    n2_rows::kLeftWhole,                                                                                // 71
     String     (68,  108, 0x7, F3, Readout(0x27e, 14, 22, 1, FuelFlowTenthsDigit)),                     // 72 left
     String     (38,  108, 0x7, F3, Readout(0x27e, 28, 22, 2, FuelFlowWholePart)),                       // 73
     String     (198, 108, 0x7, F3, Readout(0x291, 14, 22, 1, FuelFlowTenthsDigit)),                     // 74 right

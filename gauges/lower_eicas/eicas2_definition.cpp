@@ -4,6 +4,7 @@
 // rule.
 #include "gauges/lower_eicas/eicas2_definition.h"
 
+#include "gauges/eicas/n2_rows.h"
 #include "gauges/eicas/secondary_engine_elements.h"
 #include "gauges/eicas/secondary_engine_rules.h"
 #include "gauges/lower_eicas/eicas2_elements.h"
@@ -49,18 +50,18 @@ constexpr ElementRow kEicas2Elements[] = {
     Static     ({4864,  0,   0,   0x3,  F3}),                                                           // 0 frame
     // ENG
     Static     ({4880,  0,   0,   0x7,  F3}),                                                           // 1 ENG page
-    Sprite     ({352,   136, 2,   0x87, F3}, Dial(186, 36, 0x284, N2ArcFirstHalf)),                     // 2 right N2
-    Sprite     ({368,   136, 2,   0x87, F3}, Dial(186, 36, 0x284, N2ArcSecondHalf)),                    // 3
-    Icon       ({384,   136, 2,   0x7,  F3}, {0x284, 1, 0, N2ExceedancePicture}),                       // 4
-    Icon       ({1296,  136, 2,   0x7,  F3}, {0x284, 1, 0, RightN2ExceedanceHold}),                     // 5
-    Sprite     ({352,   11,  2,   0x87, F3}, Dial(61,  36, 0x271, N2ArcFirstHalf)),                     // 6 left N2
-    Sprite     ({368,   11,  2,   0x87, F3}, Dial(61,  36, 0x271, N2ArcSecondHalf)),                    // 7
-    Icon       ({384,   11,  2,   0x7,  F3}, {0x271, 1, 0, N2ExceedancePicture}),                       // 8
-    Icon       ({1296,  11,  2,   0x7,  F3}, {0x271, 1, 0, LeftN2ExceedanceHold}),                      // 9
-    String     (227, 7,   0x7, F3, EngineReadout(0x284, 14, 1, N2TenthsDigit)),                         // 10 right
-    String     (184, 7,   0x7, F3, EngineReadout(0x284, 41, 3, N2WholePart)),                           // 11
-    String     (102, 7,   0x7, F3, EngineReadout(0x271, 14, 1, N2TenthsDigit)),                         // 12 left
-    String     (60,  7,   0x7, F3, EngineReadout(0x271, 41, 3, N2WholePart)),                           // 13
+    n2_rows::kRightArc1,                                                                                // 2 right N2
+    n2_rows::kRightArc2,                                                                                // 3
+    n2_rows::kRightLimit,                                                                               // 4
+    n2_rows::kRightHold,                                                                                // 5
+    n2_rows::kLeftArc1,                                                                                 // 6 left N2
+    n2_rows::kLeftArc2,                                                                                 // 7
+    n2_rows::kLeftLimit,                                                                                // 8
+    n2_rows::kLeftHold,                                                                                 // 9
+    n2_rows::kRightTenths,                                                                              // 10 right
+    n2_rows::kRightWhole,                                                                               // 11
+    n2_rows::kLeftTenths,                                                                               // 12 left
+    n2_rows::kLeftWhole,                                                                                // 13
     String     (68,  108, 0x7, F3, EngineReadout(0x27e, 14, 1, FuelFlowTenthsDigit)),                   // 14 left
     String     (38,  108, 0x7, F3, EngineReadout(0x27e, 28, 2, FuelFlowWholePart)),                     // 15
     String     (198, 108, 0x7, F3, EngineReadout(0x291, 14, 1, FuelFlowTenthsDigit)),                   // 16 right
