@@ -33,10 +33,6 @@ constexpr StringRow SynopticReadout(uint32_t source, uint32_t width, uint32_t he
 }
 constexpr uint32_t kFuelTemperatureText = Rgb(190, 190, 190);
 
-// The N2 dials' sprites turn by their source; the rotation scale is -1.
-constexpr SpriteRow Dial(int32_t centre_x, int32_t centre_y, uint32_t source, ElementCallback callback) {
-    return SpriteRow{centre_x, centre_y, {0, 0, nullptr}, {0, 0, nullptr}, {source, -1.0, callback}};
-}
 // Bars and surface pointers that move vertically with their source.
 constexpr SliderRow Bar(uint32_t source, double vertical_scale, ElementCallback callback) {
     return SliderRow{0, 0, source, vertical_scale, nullptr, callback};
