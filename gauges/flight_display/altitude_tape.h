@@ -4,8 +4,6 @@
 
 #include "gauges/flight_display/display_numbers.h"
 
-struct PanelState;
-
 inline constexpr uint32_t kSelectedThousandsLength = 2;
 inline constexpr uint32_t kSelectedHundredsLength = 3;
 inline constexpr uint32_t kRadioAltitudeLength = 4;
@@ -15,14 +13,23 @@ double AltitudeTape(double altitude_ft);
 // The ground band rises into view in the last 420 ft: -1 (out of view) above 420 ft.
 double GroundBand(double radio_altitude_ft);
 
+// The shared words of the mode control panel the selected altitude reads, named as the panel state
+// names them.
+struct AltitudeSelectionWords {
+    int32_t alt_hold_engaged = 0;
+    double mcp_altitude = 0;  // ft, the crew's selection
+};
+
 // The altitude the display calls selected: the crew's selection while ALT HOLD is engaged, else
 // the autopilot's.
-double SelectedAltitude(const PanelState& panel, double autopilot_altitude_ft);
+double SelectedAltitude(const AltitudeSelectionWords& words, double autopilot_altitude_ft);
 // How far the selected altitude is from the present one, limited to +-420.
-double SelectedAltitudeMarker(const PanelState& panel, double autopilot_altitude_ft, double present_altitude_ft);
+double SelectedAltitudeMarker(const AltitudeSelectionWords& words, double autopilot_altitude_ft,
+                              double present_altitude_ft);
 // The selected altitude's thousands ("%2d", blank below 1000) and its last three digits.
-NumberText SelectedAltitudeThousands(const PanelState& panel, double autopilot_altitude_ft);
-NumberText SelectedAltitudeHundreds(const PanelState& panel, double autopilot_altitude_ft);
+NumberText SelectedAltitudeThousands(const AltitudeSelectionWords& words, double autopilot_altitude_ft);
+NumberText SelectedAltitudeHundreds(const AltitudeSelectionWords& words, double autopilot_altitude_ft);
 
-// The radio-altitude readout; also decides whether it shows (below 2500 ft, from the next frame).
-NumberText RadioAltitudeText(const PanelState& panel, int32_t& ra_readout_shown);
+// The radio-altitude readout of the shared word radio_altitude; also decides whether it shows (below
+// 2500 ft, from the next frame).
+NumberText RadioAltitudeText(double radio_altitude_ft, int32_t& ra_readout_shown);

@@ -4,5 +4,5 @@
 
 #include "gauges/flight_display/mode_annunciations.h"
 
-double ArmedRollPicture(const PanelState& panel, const AnnunciationInputs& inputs);
-double ArmedPitchPicture(const PanelState& panel, const AnnunciationInputs& inputs);
+double ArmedRollPicture(const AnnunciationWords& words, const AnnunciationInputs& inputs);
+double ArmedPitchPicture(const AnnunciationWords& words, const AnnunciationInputs& inputs);

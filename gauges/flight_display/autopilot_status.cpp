@@ -1,8 +1,6 @@
 #include "gauges/flight_display/autopilot_status.h"
 
-#include "gauges/common/autoland_stage.h"
 #include "module/pictures.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kApBoxed = 0, kFltDirBoxed = 2, kLand3Boxed = 4;
@@ -18,11 +16,11 @@ double BoxPicture(const StatusBoxState& status, double boxed_picture) {
 }
 }  // namespace
 
-double AutopilotStatusPicture(const PanelState& panel, AnnunciationState& state, const AnnunciationInputs& in,
-                              uint32_t now_ms) {
+double AutopilotStatusPicture(int32_t autoland_active, AutolandStage autoland_stage, AnnunciationState& state,
+                              const AnnunciationInputs& in, uint32_t now_ms) {
     const bool autopilot = in.autopilot_engaged != 0;
     const bool flight_director = in.flight_director_switch != 0;
-    const bool autoland = panel.autoland_active != 0;
+    const bool autoland = autoland_active != 0;
 
     // A/P: no box during an autoland, which shows LAND 3 instead.
     if (!autopilot || autoland) {
@@ -40,11 +38,11 @@ double AutopilotStatusPicture(const PanelState& panel, AnnunciationState& state,
 
     // LAND 3: reset only once the autoland has ended at the touchdown or later, so an autoland that
     // ends earlier leaves the next one's LAND 3 plain from the start.
-    if (autopilot && autoland && AutolandStageOf(panel) < AutolandStage::kRollout &&
+    if (autopilot && autoland && autoland_stage < AutolandStage::kRollout &&
         state.land3_status.box == StatusBox::kNone) {
         StartStatusBox(state.land3_status, now_ms);
     }
-    if (!autoland && AutolandStageOf(panel) >= AutolandStage::kRollout) state.land3_status.box = StatusBox::kNone;
+    if (!autoland && autoland_stage >= AutolandStage::kRollout) state.land3_status.box = StatusBox::kNone;
 
     if (autopilot && state.ap_status.box != StatusBox::kNone) return BoxPicture(state.ap_status, kApBoxed);
     if (!autopilot && flight_director && state.fd_status.box != StatusBox::kNone) {

@@ -9,5 +9,6 @@
 
 // Each update of the picture: the three boxes in their order, then the picture (0/1 A/P boxed and
 // plain, 2/3 FLT DIR, 4/5 LAND 3, -1 hidden).
-double AutopilotStatusPicture(const PanelState& panel, AnnunciationState& state, const AnnunciationInputs& inputs,
-                              uint32_t now_ms);
+// Of the shared words it reads the autoland's: autoland_active and autoland_stage.
+double AutopilotStatusPicture(int32_t autoland_active, AutolandStage autoland_stage, AnnunciationState& state,
+                              const AnnunciationInputs& inputs, uint32_t now_ms);

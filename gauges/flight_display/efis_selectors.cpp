@@ -1,7 +1,6 @@
 #include "gauges/flight_display/efis_selectors.h"
 
 #include "gauges/flight_display/gs_state.h"
-#include "state/panel_state.h"
 
 void StepSelector(int32_t& value, int32_t highest, StepDirection direction) {
     if (direction == StepDirection::kDown) {
@@ -11,12 +10,12 @@ void StepSelector(int32_t& value, int32_t highest, StepDirection direction) {
     value = value >= highest ? highest : value + 1;
 }
 
-void ModeSelectorStep(PanelState& panel, StepDirection direction) {
-    StepSelector(panel.efis_mode_sel, kHighestMode, direction);
+void ModeSelectorStep(int32_t& efis_mode_sel, StepDirection direction) {
+    StepSelector(efis_mode_sel, kHighestMode, direction);
 }
 
-void RangeSelectorStep(PanelState& panel, StepDirection direction) {
-    StepSelector(panel.efis_range_sel, kHighestRange, direction);
+void RangeSelectorStep(int32_t& efis_range_sel, StepDirection direction) {
+    StepSelector(efis_range_sel, kHighestRange, direction);
 }
 
 void LeftSourceStep(EfisPanelState& state, StepDirection direction) {

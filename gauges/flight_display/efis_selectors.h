@@ -6,7 +6,6 @@
 
 #include "module/step_direction.h"
 
-struct PanelState;
 struct EfisPanelState;
 
 inline constexpr int32_t kHighestMode = 2;
@@ -17,8 +16,9 @@ inline constexpr int32_t kHighestSource = 2;
 // it is set to it.
 void StepSelector(int32_t& value, int32_t highest, StepDirection direction);
 
-void ModeSelectorStep(PanelState& panel, StepDirection direction);
-void RangeSelectorStep(PanelState& panel, StepDirection direction);
+// The mode and range selectors step the shared words efis_mode_sel and efis_range_sel.
+void ModeSelectorStep(int32_t& efis_mode_sel, StepDirection direction);
+void RangeSelectorStep(int32_t& efis_range_sel, StepDirection direction);
 void LeftSourceStep(EfisPanelState& state, StepDirection direction);
 void RightSourceStep(EfisPanelState& state, StepDirection direction);
 void CtrPush(EfisPanelState& state);

@@ -5,11 +5,16 @@
 
 #include <cstdint>
 
-struct PanelState;
 struct EfisPanelState;
 class EventSink;
 
-int32_t EfisStateCode(const PanelState& panel, const EfisPanelState& state);
+// The two selections of the control panel that are shared words, named as the panel state names them.
+struct EfisSelectorWords {
+    int32_t efis_mode_sel = 0;
+    int32_t efis_range_sel = 0;
+};
+
+int32_t EfisStateCode(const EfisSelectorWords& selectors, const EfisPanelState& state);
 
 // Each frame: sends the code when it differs from the one last sent (the first frame sends 12100).
-void EfisStateCodeStep(const PanelState& panel, EfisPanelState& state, EventSink& events);
+void EfisStateCodeStep(const EfisSelectorWords& selectors, EfisPanelState& state, EventSink& events);

@@ -6,11 +6,10 @@
 
 #include "module/records.h"
 
-struct PanelState;
-
-// The picture of a selection (its value) in day or night artwork, -1 in the other.
-double SelectionDayPicture(const PanelState& panel, int32_t selection);
-double SelectionNightPicture(const PanelState& panel, int32_t selection);
+// The picture of a selection (its value) in day or night artwork (the shared word night_artwork),
+// hidden in the other.
+double SelectionDayPicture(int32_t night_artwork, int32_t selection);
+double SelectionNightPicture(int32_t night_artwork, int32_t selection);
 
 double TORVIK_CALL ModeSelectorDay(GaugeElement* element);
 double TORVIK_CALL ModeSelectorNight(GaugeElement* element);

@@ -7,5 +7,5 @@
 
 void TORVIK_CALL GsGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     if (service != kServicePreDraw) return;
-    EfisStateCodeStep(Panel(), EfisPanel(), HostEvents());
+    EfisStateCodeStep({Panel().efis_mode_sel, Panel().efis_range_sel}, EfisPanel(), HostEvents());
 }

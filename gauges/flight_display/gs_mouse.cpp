@@ -12,23 +12,23 @@ using enum StepDirection;
 }  // namespace
 
 int32_t TORVIK_CALL MinimumsReferenceClick(const ClickPoint*, uint32_t) {
-    MinimumsReferenceSelect(Panel());
+    MinimumsReferenceSelect({Panel().mins_baro, Panel().mins_value});
     return kHandled;
 }
 int32_t TORVIK_CALL MinimumsResetClick(const ClickPoint*, uint32_t) {
-    MinimumsResetPush(Panel());
+    MinimumsResetPush(Panel().mins_shown);
     return kHandled;
 }
 int32_t TORVIK_CALL MinimumsDownClick(const ClickPoint*, uint32_t) {
-    MinimumsKnobStep(Panel(), kDown);
+    MinimumsKnobStep(Panel().mins_baro, Panel().mins_value, kDown);
     return kHandled;
 }
 int32_t TORVIK_CALL MinimumsUpClick(const ClickPoint*, uint32_t) {
-    MinimumsKnobStep(Panel(), kUp);
+    MinimumsKnobStep(Panel().mins_baro, Panel().mins_value, kUp);
     return kHandled;
 }
 int32_t TORVIK_CALL BaroStdClick(const ClickPoint*, uint32_t) {
-    BaroStdPush(Panel(), HostEvents());
+    BaroStdPush(Panel().baro_std, HostEvents());
     return kHandled;
 }
 int32_t TORVIK_CALL CtrClick(const ClickPoint*, uint32_t) {
@@ -36,11 +36,11 @@ int32_t TORVIK_CALL CtrClick(const ClickPoint*, uint32_t) {
     return kHandled;
 }
 int32_t TORVIK_CALL ModeSelectorLeftClick(const ClickPoint*, uint32_t) {
-    ModeSelectorStep(Panel(), kDown);
+    ModeSelectorStep(Panel().efis_mode_sel, kDown);
     return kHandled;
 }
 int32_t TORVIK_CALL ModeSelectorRightClick(const ClickPoint*, uint32_t) {
-    ModeSelectorStep(Panel(), kUp);
+    ModeSelectorStep(Panel().efis_mode_sel, kUp);
     return kHandled;
 }
 int32_t TORVIK_CALL NdbButtonClick(const ClickPoint*, uint32_t) {
@@ -60,11 +60,11 @@ int32_t TORVIK_CALL VorButtonClick(const ClickPoint*, uint32_t) {
     return kHandled;
 }
 int32_t TORVIK_CALL RangeSelectorLeftClick(const ClickPoint*, uint32_t) {
-    RangeSelectorStep(Panel(), kDown);
+    RangeSelectorStep(Panel().efis_range_sel, kDown);
     return kHandled;
 }
 int32_t TORVIK_CALL RangeSelectorRightClick(const ClickPoint*, uint32_t) {
-    RangeSelectorStep(Panel(), kUp);
+    RangeSelectorStep(Panel().efis_range_sel, kUp);
     return kHandled;
 }
 int32_t TORVIK_CALL LeftSwitchUpClick(const ClickPoint*, uint32_t) {

@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-#include "gauges/common/autoland_stage.h"
-#include "gauges/common/lnav_mode.h"
-#include "state/panel_state.h"
-
 namespace {
 bool Set(double value) { return value != 0; }
 
@@ -19,27 +15,27 @@ struct ModeFacts {
     LnavMode lnav;
 };
 
-ModeFacts FactsOf(const PanelState& panel, const AnnunciationInputs& in) {
+ModeFacts FactsOf(const AnnunciationWords& words, const AnnunciationInputs& in) {
     ModeFacts f{};
     f.altitude_hold = Set(in.altitude_hold);
     f.approach = Set(in.approach_mode);
     f.toga = Set(in.takeoff_go_around);
     f.flight_director = Set(in.flight_director_switch);
     f.on_ground = Set(in.on_ground);
-    f.autoland = panel.autoland_active != 0;
+    f.autoland = words.autoland_active != 0;
     f.heading = Set(in.heading_mode);
     f.nav = Set(in.nav_mode);
-    f.vnav = panel.vnav_engaged != 0;
-    f.flch = panel.flch_engaged != 0;
-    f.hdg_sel = panel.hdg_sel_engaged != 0;
-    f.hdg_hold = panel.hdg_hold_engaged != 0;
+    f.vnav = words.vnav_engaged != 0;
+    f.flch = words.flch_engaged != 0;
+    f.hdg_sel = words.hdg_sel_engaged != 0;
+    f.hdg_hold = words.hdg_hold_engaged != 0;
     f.speed_hold = Set(in.airspeed_hold) || Set(in.mach_hold);
     f.autothrottle_armed = Set(in.autothrottle_armed);
     f.vs = in.selected_vertical_speed;
     f.airspeed_kt = in.airspeed_kt;
     f.flap_position = in.flap_position;
-    f.stage = AutolandStageOf(panel);
-    f.lnav = LnavModeOf(panel);
+    f.stage = words.Stage();
+    f.lnav = words.Lnav();
     return f;
 }
 
@@ -113,16 +109,16 @@ constexpr ModeRow<AutothrottleMode> kAutothrottleModes[] = {
 // clang-format on
 }  // namespace
 
-PitchMode PitchModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    return FirstMatching(kPitchModes, FactsOf(panel, in));
+PitchMode PitchModeFor(const AnnunciationWords& words, const AnnunciationInputs& in) {
+    return FirstMatching(kPitchModes, FactsOf(words, in));
 }
 
-RollMode RollModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    return FirstMatching(kRollModes, FactsOf(panel, in));
+RollMode RollModeFor(const AnnunciationWords& words, const AnnunciationInputs& in) {
+    return FirstMatching(kRollModes, FactsOf(words, in));
 }
 
-AutothrottleMode AutothrottleModeFor(const PanelState& panel, const AnnunciationInputs& in) {
-    return FirstMatching(kAutothrottleModes, FactsOf(panel, in));
+AutothrottleMode AutothrottleModeFor(const AnnunciationWords& words, const AnnunciationInputs& in) {
+    return FirstMatching(kAutothrottleModes, FactsOf(words, in));
 }
 
 int32_t BoxedPicture(PitchMode mode) {

@@ -4,7 +4,22 @@
 
 #include <cstdint>
 
-struct PanelState;
+#include "gauges/common/autoland_stage.h"
+#include "gauges/common/lnav_mode.h"
+
+// The shared words of the autopilot the annunciations read, named as the panel state names them.
+struct AnnunciationWords {
+    int32_t hdg_sel_engaged = 0;
+    int32_t hdg_hold_engaged = 0;
+    int32_t loc_engaged = 0;
+    int32_t vnav_engaged = 0;
+    int32_t flch_engaged = 0;
+    int32_t lnav_mode = 0;  // a LnavMode
+    int32_t autoland_active = 0;
+    int32_t autoland_stage = 0;  // an AutolandStage
+    AutolandStage Stage() const { return static_cast<AutolandStage>(autoland_stage); }
+    LnavMode Lnav() const { return static_cast<LnavMode>(lnav_mode); }
+};
 
 // The host's autopilot variables the annunciations read (a variable counts as set when non-zero).
 struct AnnunciationInputs {
@@ -28,9 +43,9 @@ enum class PitchMode : int32_t { kNone, kVs, kAlt, kGs, kToga, kVnavSpd, kVnavAl
 enum class RollMode : int32_t { kNone, kHdgSel, kHdgHold, kLoc, kNav, kToga, kLnav, kRollOut };
 enum class AutothrottleMode : int32_t { kNone, kHold, kSpd, kThrRef, kThr, kIdle };
 
-PitchMode PitchModeFor(const PanelState& panel, const AnnunciationInputs& inputs);
-RollMode RollModeFor(const PanelState& panel, const AnnunciationInputs& inputs);
-AutothrottleMode AutothrottleModeFor(const PanelState& panel, const AnnunciationInputs& inputs);
+PitchMode PitchModeFor(const AnnunciationWords& words, const AnnunciationInputs& inputs);
+RollMode RollModeFor(const AnnunciationWords& words, const AnnunciationInputs& inputs);
+AutothrottleMode AutothrottleModeFor(const AnnunciationWords& words, const AnnunciationInputs& inputs);
 
 // Each mode's boxed picture; its plain picture follows it.
 int32_t BoxedPicture(PitchMode mode);

@@ -54,6 +54,24 @@ AnnunciationInputs AnnunciationReadings() {
     inputs.flap_position = v.flap_position.value;
     return inputs;
 }
+
+// The shared words each family of rules reads, gathered where the rule is called.
+AnnunciationWords AnnunciationWordsOf(const PanelState& panel) {
+    AnnunciationWords words;
+    words.hdg_sel_engaged = panel.hdg_sel_engaged;
+    words.hdg_hold_engaged = panel.hdg_hold_engaged;
+    words.loc_engaged = panel.loc_engaged;
+    words.vnav_engaged = panel.vnav_engaged;
+    words.flch_engaged = panel.flch_engaged;
+    words.lnav_mode = panel.lnav_mode;
+    words.autoland_active = panel.autoland_active;
+    words.autoland_stage = panel.autoland_stage;
+    return words;
+}
+
+HeadingSelectionWords HeadingSelection() { return {Panel().hdg_hold_engaged, Panel().mcp_heading}; }
+
+AltitudeSelectionWords AltitudeSelection() { return {Panel().alt_hold_engaged, Panel().mcp_altitude}; }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -105,12 +123,12 @@ double TORVIK_CALL DmeReadout(GaugeElement* element) {
 double TORVIK_CALL HeadingRoseSprite(GaugeElement* element) { return HeadingRose(Sprite(element, kRotation)); }
 
 double TORVIK_CALL SelectedHeadingMarkerSprite(GaugeElement* element) {
-    return SelectedHeadingMarker(Panel(), ap_records_shared_with_pfd::PresentHeading().value,
+    return SelectedHeadingMarker(HeadingSelection(), ap_records_shared_with_pfd::PresentHeading().value,
                                  Sprite(element, kRotation));
 }
 
 double TORVIK_CALL SelectedHeadingReadout(GaugeElement* element) {
-    return Show(element, SelectedHeadingText(Panel(), Text(element, 0)));
+    return Show(element, SelectedHeadingText(HeadingSelection(), Text(element, 0)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,15 +169,16 @@ double TORVIK_CALL AltitudeTapeImage(GaugeElement* element) { return AltitudeTap
 double TORVIK_CALL GroundBandImage(GaugeElement*) { return GroundBand(Panel().radio_altitude); }
 
 double TORVIK_CALL SelectedAltitudeMarkerImage(GaugeElement* element) {
-    return SelectedAltitudeMarker(Panel(), MovingImageVertical(element), Panel().records.ap_present_altitude_ft);
+    return SelectedAltitudeMarker(AltitudeSelection(), MovingImageVertical(element),
+                                  Panel().records.ap_present_altitude_ft);
 }
 
 double TORVIK_CALL SelectedAltitudeThousandsReadout(GaugeElement* element) {
-    return Show(element, SelectedAltitudeThousands(Panel(), Text(element, 0)));
+    return Show(element, SelectedAltitudeThousands(AltitudeSelection(), Text(element, 0)));
 }
 
 double TORVIK_CALL SelectedAltitudeHundredsReadout(GaugeElement* element) {
-    return Show(element, SelectedAltitudeHundreds(Panel(), Text(element, 0)));
+    return Show(element, SelectedAltitudeHundreds(AltitudeSelection(), Text(element, 0)));
 }
 
 double TORVIK_CALL BaroSettingReadout(GaugeElement* element) {
@@ -170,7 +189,7 @@ double TORVIK_CALL BaroSettingReadout(GaugeElement* element) {
 double TORVIK_CALL StdCaptionIcon(GaugeElement*) { return Panel().baro_std != 0 ? 1 : kHiddenPicture; }
 
 double TORVIK_CALL RadioAltitudeReadout(GaugeElement* element) {
-    return Show(element, RadioAltitudeText(Panel(), Pfd().display.ra_readout_shown));
+    return Show(element, RadioAltitudeText(Panel().radio_altitude, Pfd().display.ra_readout_shown));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -221,11 +240,12 @@ double TORVIK_CALL AlwaysHiddenIcon(GaugeElement*) { return kHiddenPicture; }
 double TORVIK_CALL AutopilotStatusIcon(GaugeElement* element) {
     AnnunciationInputs inputs = AnnunciationReadings();
     inputs.autopilot_engaged = Icon(element);
-    return AutopilotStatusPicture(Panel(), Pfd().annunciations, inputs, platform::Milliseconds());
+    return AutopilotStatusPicture(Panel().autoland_active, AutolandStageOf(Panel()), Pfd().annunciations, inputs,
+                                  platform::Milliseconds());
 }
 
 double TORVIK_CALL RollModeIcon(GaugeElement*) {
-    const RollMode mode = RollModeFor(Panel(), AnnunciationReadings());
+    const RollMode mode = RollModeFor(AnnunciationWordsOf(Panel()), AnnunciationReadings());
     return ModeAnnunciationPicture(Pfd().annunciations.roll_fma, static_cast<int32_t>(mode), BoxedPicture(mode),
                                    platform::Milliseconds());
 }
@@ -233,17 +253,21 @@ double TORVIK_CALL RollModeIcon(GaugeElement*) {
 double TORVIK_CALL AutothrottleModeIcon(GaugeElement* element) {
     AnnunciationInputs inputs = AnnunciationReadings();
     inputs.autothrottle_armed = Icon(element);
-    const AutothrottleMode mode = AutothrottleModeFor(Panel(), inputs);
+    const AutothrottleMode mode = AutothrottleModeFor(AnnunciationWordsOf(Panel()), inputs);
     return ModeAnnunciationPicture(Pfd().annunciations.thr_fma, static_cast<int32_t>(mode), BoxedPicture(mode),
                                    platform::Milliseconds());
 }
 
 double TORVIK_CALL PitchModeIcon(GaugeElement*) {
-    const PitchMode mode = PitchModeFor(Panel(), AnnunciationReadings());
+    const PitchMode mode = PitchModeFor(AnnunciationWordsOf(Panel()), AnnunciationReadings());
     return ModeAnnunciationPicture(Pfd().annunciations.pitch_fma, static_cast<int32_t>(mode), BoxedPicture(mode),
                                    platform::Milliseconds());
 }
 
-double TORVIK_CALL ArmedRollIcon(GaugeElement*) { return ArmedRollPicture(Panel(), AnnunciationReadings()); }
+double TORVIK_CALL ArmedRollIcon(GaugeElement*) {
+    return ArmedRollPicture(AnnunciationWordsOf(Panel()), AnnunciationReadings());
+}
 
-double TORVIK_CALL ArmedPitchIcon(GaugeElement*) { return ArmedPitchPicture(Panel(), AnnunciationReadings()); }
+double TORVIK_CALL ArmedPitchIcon(GaugeElement*) {
+    return ArmedPitchPicture(AnnunciationWordsOf(Panel()), AnnunciationReadings());
+}

@@ -30,7 +30,8 @@ VisibilityInputs VisibilityReadings(const PanelState& panel) {
 void VisibilityStep(GaugeHeader* gauge, const PanelState& panel, const PfdState& state) {
     if (gauge == nullptr || gauge->element_list == nullptr || gauge->element_list[0] == nullptr) return;
     ChainCursor chain(gauge->element_list[0]);
-    for (const ElementVisibility& element : PfdVisibility(panel, state, VisibilityReadings(panel))) {
+    for (const ElementVisibility& element :
+         PfdVisibility({panel.baro_std, panel.mins_shown}, state, VisibilityReadings(panel))) {
         if (element.shown) {
             chain.Clear(element.index, kHiddenFlag);
         } else {

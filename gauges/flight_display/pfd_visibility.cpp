@@ -5,7 +5,6 @@
 #include "gauges/flight_display/minimums_alert.h"
 #include "gauges/flight_display/navigation_texts.h"
 #include "gauges/flight_display/pfd_state.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kGlideslopeFullScale = 119;
@@ -14,7 +13,7 @@ constexpr double kLocalizerPegged = 127;
 constexpr double kMachFromFt = 10000;
 }  // namespace
 
-std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const PanelState& panel, const PfdState& state,
+std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const VisibilityWords& words, const PfdState& state,
                                                               const VisibilityInputs& in) {
     using namespace pfd_element;
     const bool glideslope = in.glideslope_received != 0;
@@ -27,7 +26,7 @@ std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const PanelState& 
     const bool normal = station && kExpandedLocalizerBelow <= loc_size && loc_size < kLocalizerPegged;
     const bool pegged = station && (loc == kLocalizerPegged || loc == -kLocalizerPegged);
     const bool flight_director = in.flight_director_switch == 1;
-    const bool standard = panel.baro_std != 0;
+    const bool standard = words.baro_std != 0;
     return {{
         {kGlideslopePointer, glideslope && -kGlideslopeFullScale < gs && gs < kGlideslopeFullScale},
         {kGlideslopePointerPegged, glideslope && (gs >= kGlideslopeFullScale || gs <= -kGlideslopeFullScale)},
@@ -45,6 +44,6 @@ std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const PanelState& 
         {kBaroUnit, !standard},
         {kStdCaption, standard},
         {kRadioAltitude, state.display.ra_readout_shown != 0},
-        {kMinimumsReadout, MinimumsReadoutShown(panel.mins_shown, state.minimums)},
+        {kMinimumsReadout, MinimumsReadoutShown(words.mins_shown, state.minimums)},
     }};
 }

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 
-struct PanelState;
 struct PfdState;
 
 // Element positions along the chain.
@@ -41,6 +40,12 @@ struct VisibilityInputs {
     double flight_director_switch = 0;
 };
 
+// The shared words the visibility reads, named as the panel state names them.
+struct VisibilityWords {
+    int32_t baro_std = 0;    // STD selected: the caption instead of the setting
+    int32_t mins_shown = 0;  // the crew displays the minimums
+};
+
 struct ElementVisibility {
     uint32_t index;
     bool shown;
@@ -48,5 +53,5 @@ struct ElementVisibility {
 
 inline constexpr size_t kVisibilityRules = 17;
 
-std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const PanelState& panel, const PfdState& state,
+std::array<ElementVisibility, kVisibilityRules> PfdVisibility(const VisibilityWords& words, const PfdState& state,
                                                               const VisibilityInputs& inputs);

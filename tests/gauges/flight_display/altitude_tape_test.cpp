@@ -4,7 +4,6 @@
 
 #include "gauges/flight_display/altitude_tape.h"
 #include "gauges/flight_display/heading_display.h"
-#include "state/panel_state.h"
 #include "tests/gauges/flight_display/number_text.h"
 
 namespace {
@@ -29,15 +28,15 @@ TEST(AltitudeTape, GroundBandRisesInTheLast420Feet) {
 }
 
 TEST(AltitudeTape, SelectedAltitudeIsTheCrewsInAltHoldElseTheAutopilots) {
-    PanelState panel;
-    panel.mcp_altitude = 7000;
-    EXPECT_EQ(SelectedAltitudeMarker(panel, 5000, 4800), 200);
-    EXPECT_EQ(SelectedAltitudeMarker(panel, 5000, 3000), 420);
-    EXPECT_EQ(SelectedAltitudeMarker(panel, 5000, 9000), -420);
-    panel.alt_hold_engaged = 1;
-    EXPECT_EQ(SelectedAltitudeMarker(panel, 5000, 6900), 100);
-    EXPECT_EQ(Rendered(SelectedAltitudeThousands(panel, 5000), kSelectedThousandsLength), " 7");
-    EXPECT_EQ(Rendered(SelectedAltitudeHundreds(panel, 5000), kSelectedHundredsLength), "000");
+    AltitudeSelectionWords words;
+    words.mcp_altitude = 7000;
+    EXPECT_EQ(SelectedAltitudeMarker(words, 5000, 4800), 200);
+    EXPECT_EQ(SelectedAltitudeMarker(words, 5000, 3000), 420);
+    EXPECT_EQ(SelectedAltitudeMarker(words, 5000, 9000), -420);
+    words.alt_hold_engaged = 1;
+    EXPECT_EQ(SelectedAltitudeMarker(words, 5000, 6900), 100);
+    EXPECT_EQ(Rendered(SelectedAltitudeThousands(words, 5000), kSelectedThousandsLength), " 7");
+    EXPECT_EQ(Rendered(SelectedAltitudeHundreds(words, 5000), kSelectedHundredsLength), "000");
 }
 
 TEST(AltitudeTape, SelectedAltitudeTexts) {
@@ -51,11 +50,11 @@ TEST(AltitudeTape, SelectedAltitudeTexts) {
         {35000, "35", "000"}, {-500, "  ", "000"},   {50000, "50", "000"},
         {1e300, "21", "647"},  // the 32-bit limit 2147483647: its thousands cut to two characters
     };
-    PanelState panel;
+    const AltitudeSelectionWords words;  // ALT HOLD not engaged: the autopilot's altitude
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
-        EXPECT_EQ(Rendered(SelectedAltitudeThousands(panel, c.selected), kSelectedThousandsLength), c.thousands);
-        EXPECT_EQ(Rendered(SelectedAltitudeHundreds(panel, c.selected), kSelectedHundredsLength), c.hundreds);
+        EXPECT_EQ(Rendered(SelectedAltitudeThousands(words, c.selected), kSelectedThousandsLength), c.thousands);
+        EXPECT_EQ(Rendered(SelectedAltitudeHundreds(words, c.selected), kSelectedHundredsLength), c.hundreds);
     }
 }
 
@@ -67,28 +66,27 @@ TEST(AltitudeTape, RadioAltitudeReadoutShowsBelow2500Feet) {
     };
     for (const Case& c : {Case{0, "   0", 1}, Case{185.7, " 185", 1}, Case{2499.9, "2499", 1}, Case{2500, "2500", 0},
                           Case{-12.5, " -12", 1}, Case{1e300, "2147", 0}}) {
-        PanelState panel;
-        panel.radio_altitude = c.radio_altitude;
         int32_t shown = 7;
-        EXPECT_EQ(Rendered(RadioAltitudeText(panel, shown), kRadioAltitudeLength), c.text) << c.radio_altitude;
+        EXPECT_EQ(Rendered(RadioAltitudeText(c.radio_altitude, shown), kRadioAltitudeLength), c.text)
+            << c.radio_altitude;
         EXPECT_EQ(shown, c.shown) << c.radio_altitude;
     }
 }
 
 TEST(HeadingDisplay, RoseMarkerAndSelectedHeading) {
-    PanelState panel;
-    panel.mcp_heading = 270;
+    HeadingSelectionWords words;
+    words.mcp_heading = 270;
     EXPECT_EQ(HeadingRose(90), 269);
     EXPECT_EQ(HeadingRose(0), 359);
     // The marker: 359 - heading + H - 1, H the autopilot's heading unless HDG HOLD is engaged.
-    EXPECT_EQ(SelectedHeadingMarker(panel, 90, 120), 388);
-    EXPECT_EQ(Rendered(SelectedHeadingText(panel, 45.9), kSelectedHeadingLength), "045");
-    EXPECT_EQ(Rendered(SelectedHeadingText(panel, 0), kSelectedHeadingLength), "360");
-    panel.hdg_hold_engaged = 1;
-    EXPECT_EQ(SelectedHeadingMarker(panel, 90, 120), 538);
-    EXPECT_EQ(Rendered(SelectedHeadingText(panel, 120), kSelectedHeadingLength), "270");
-    panel.mcp_heading = 0;
-    EXPECT_EQ(Rendered(SelectedHeadingText(panel, 120), kSelectedHeadingLength), "360");
+    EXPECT_EQ(SelectedHeadingMarker(words, 90, 120), 388);
+    EXPECT_EQ(Rendered(SelectedHeadingText(words, 45.9), kSelectedHeadingLength), "045");
+    EXPECT_EQ(Rendered(SelectedHeadingText(words, 0), kSelectedHeadingLength), "360");
+    words.hdg_hold_engaged = 1;
+    EXPECT_EQ(SelectedHeadingMarker(words, 90, 120), 538);
+    EXPECT_EQ(Rendered(SelectedHeadingText(words, 120), kSelectedHeadingLength), "270");
+    words.mcp_heading = 0;
+    EXPECT_EQ(Rendered(SelectedHeadingText(words, 120), kSelectedHeadingLength), "360");
 }
 
 }  // namespace

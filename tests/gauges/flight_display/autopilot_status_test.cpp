@@ -3,12 +3,11 @@
 
 #include "gauges/flight_display/armed_modes.h"
 #include "gauges/flight_display/autopilot_status.h"
-#include "state/panel_state.h"
 
 namespace {
 
 struct Status {
-    PanelState panel;
+    AnnunciationWords words;  // of which the status reads the autoland's two
     AnnunciationState state;
     AnnunciationInputs inputs;
     // One frame: the three status timers, then the picture.
@@ -16,7 +15,7 @@ struct Status {
         StatusBoxTimerStep(state.ap_status, now_ms);
         StatusBoxTimerStep(state.fd_status, now_ms);
         StatusBoxTimerStep(state.land3_status, now_ms);
-        return AutopilotStatusPicture(panel, state, inputs, now_ms);
+        return AutopilotStatusPicture(words.autoland_active, words.Stage(), state, inputs, now_ms);
     }
 };
 
@@ -45,16 +44,16 @@ TEST(AutopilotStatus, Land3DuringTheAutoland) {
     Status status;
     status.inputs.autopilot_engaged = 1;
     EXPECT_EQ(status.Frame(0), kApBoxed);
-    status.panel.autoland_active = 1;
-    status.panel.autoland_stage = 1;
+    status.words.autoland_active = 1;
+    status.words.autoland_stage = 1;
     EXPECT_EQ(status.Frame(1000), kLand3Boxed);
     EXPECT_EQ(status.Frame(6001), kLand3);
     // Past the touchdown the box is kept while the autoland runs, then reset.
-    status.panel.autoland_stage = 9;
+    status.words.autoland_stage = 9;
     status.inputs.autopilot_engaged = 0;
     EXPECT_EQ(status.Frame(7000), kLand3);
-    status.panel.autoland_active = 0;
-    status.panel.autoland_stage = 0;
+    status.words.autoland_active = 0;
+    status.words.autoland_stage = 0;
     EXPECT_EQ(status.Frame(8000), -1);
     EXPECT_EQ(status.state.land3_status.box, StatusBox::kPlain);  // stage 0: not reset
 }
@@ -62,18 +61,18 @@ TEST(AutopilotStatus, Land3DuringTheAutoland) {
 TEST(AutopilotStatus, AnAutolandThatEndsBeforeTouchdownLeavesTheNextLand3Plain) {
     Status status;
     status.inputs.autopilot_engaged = 1;
-    status.panel.autoland_active = 1;
-    status.panel.autoland_stage = 2;
+    status.words.autoland_active = 1;
+    status.words.autoland_stage = 2;
     status.Frame(0);
     status.Frame(5001);
-    status.panel.autoland_active = 0;
-    status.panel.autoland_stage = 0;
+    status.words.autoland_active = 0;
+    status.words.autoland_stage = 0;
     status.Frame(6000);
-    status.panel.autoland_active = 1;
+    status.words.autoland_active = 1;
     EXPECT_EQ(status.Frame(50000), kLand3);
     // One that reached the touchdown resets it.
-    status.panel.autoland_active = 0;
-    status.panel.autoland_stage = 8;
+    status.words.autoland_active = 0;
+    status.words.autoland_stage = 8;
     status.Frame(51000);
     EXPECT_EQ(status.state.land3_status.box, StatusBox::kNone);
 }
@@ -97,10 +96,10 @@ TEST(ArmedModes, RollCaptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PanelState panel;
-        panel.lnav_mode = c.lnav;
-        panel.autoland_active = c.autoland;
-        panel.autoland_stage = c.stage;
+        AnnunciationWords words;
+        words.lnav_mode = c.lnav;
+        words.autoland_active = c.autoland;
+        words.autoland_stage = c.stage;
         AnnunciationInputs in;
         in.heading_mode = c.hdg;
         in.approach_mode = c.app;
@@ -108,7 +107,7 @@ TEST(ArmedModes, RollCaptions) {
         in.flight_director_switch = c.fd;
         in.on_ground = c.gnd;
         in.nav_mode = c.nav;
-        EXPECT_EQ(ArmedRollPicture(panel, in), c.picture);
+        EXPECT_EQ(ArmedRollPicture(words, in), c.picture);
     }
 }
 
@@ -132,11 +131,11 @@ TEST(ArmedModes, PitchCaptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PanelState panel;
-        panel.loc_engaged = c.loc;
-        panel.vnav_engaged = c.vnav;
-        panel.autoland_active = c.autoland;
-        panel.autoland_stage = c.stage;
+        AnnunciationWords words;
+        words.loc_engaged = c.loc;
+        words.vnav_engaged = c.vnav;
+        words.autoland_active = c.autoland;
+        words.autoland_stage = c.stage;
         AnnunciationInputs in;
         in.altitude_hold = c.alt;
         in.approach_mode = c.app;
@@ -144,7 +143,7 @@ TEST(ArmedModes, PitchCaptions) {
         in.flight_director_switch = c.fd;
         in.on_ground = c.gnd;
         in.selected_vertical_speed = c.vs;
-        EXPECT_EQ(ArmedPitchPicture(panel, in), c.picture);
+        EXPECT_EQ(ArmedPitchPicture(words, in), c.picture);
     }
 }
 

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The selectors as the module starts them.
+EfisSelectorWords StartSelectors() {
+    const PanelState start;
+    return {start.efis_mode_sel, start.efis_range_sel};
+}
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using enum StepDirection;
@@ -34,7 +40,7 @@ TEST(MinimumsSelector, TheKnobStepsWithinEachReferencesRange) {
         PanelState panel;
         panel.mins_baro = c.baro;
         panel.mins_value = c.from;
-        MinimumsKnobStep(panel, c.direction);
+        MinimumsKnobStep(panel.mins_baro, panel.mins_value, c.direction);
         EXPECT_EQ(panel.mins_value, c.to);
     }
 }
@@ -44,11 +50,11 @@ TEST(MinimumsSelector, SwitchingTheReferenceResetsTheSetting) {
     EXPECT_EQ(panel.mins_value, 200);
     panel.mins_value = 350;
     panel.mins_shown = 1;
-    MinimumsReferenceSelect(panel);
+    MinimumsReferenceSelect({panel.mins_baro, panel.mins_value});
     EXPECT_EQ(panel.mins_baro, 1);
     EXPECT_EQ(panel.mins_value, 1000);
     panel.mins_value = 2500;
-    MinimumsReferenceSelect(panel);
+    MinimumsReferenceSelect({panel.mins_baro, panel.mins_value});
     EXPECT_EQ(panel.mins_baro, 0);
     EXPECT_EQ(panel.mins_value, 200);
     EXPECT_EQ(panel.mins_shown, 1);  // not touched
@@ -56,21 +62,21 @@ TEST(MinimumsSelector, SwitchingTheReferenceResetsTheSetting) {
 
 TEST(MinimumsSelector, RstTogglesTheMinimumsShownAndLeavesOtherValues) {
     PanelState panel;
-    MinimumsResetPush(panel);
+    MinimumsResetPush(panel.mins_shown);
     EXPECT_EQ(panel.mins_shown, 1);
-    MinimumsResetPush(panel);
+    MinimumsResetPush(panel.mins_shown);
     EXPECT_EQ(panel.mins_shown, 0);
     panel.mins_shown = 7;
-    MinimumsResetPush(panel);
+    MinimumsResetPush(panel.mins_shown);
     EXPECT_EQ(panel.mins_shown, 7);
 }
 
 TEST(MinimumsSelector, StdPressedTwiceSendsStandardPressureOnce) {
     PanelState panel;
     RecordedEvents events;
-    BaroStdPush(panel, events);
+    BaroStdPush(panel.baro_std, events);
     EXPECT_EQ(panel.baro_std, 1);
-    BaroStdPush(panel, events);
+    BaroStdPush(panel.baro_std, events);
     EXPECT_EQ(panel.baro_std, 0);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{0x101f8, 16213}));
 }
@@ -94,11 +100,11 @@ TEST(EfisSelectors, StepDownToZeroAndUpToTheHighest) {
     }
     PanelState panel;
     EfisPanelState efis;
-    ModeSelectorStep(panel, kUp);
+    ModeSelectorStep(panel.efis_mode_sel, kUp);
     EXPECT_EQ(panel.efis_mode_sel, 2);
-    ModeSelectorStep(panel, kDown);
+    ModeSelectorStep(panel.efis_mode_sel, kDown);
     EXPECT_EQ(panel.efis_mode_sel, 1);
-    for (int i = 0; i < 9; ++i) RangeSelectorStep(panel, kUp);
+    for (int i = 0; i < 9; ++i) RangeSelectorStep(panel.efis_range_sel, kUp);
     EXPECT_EQ(panel.efis_range_sel, 7);
     RightSourceStep(efis, kUp);
     RightSourceStep(efis, kUp);
@@ -113,39 +119,39 @@ TEST(EfisSelectors, StepDownToZeroAndUpToTheHighest) {
 }
 
 TEST(EfisStateCode, SixDigitsMostSignificantFirst) {
-    PanelState panel;
+    EfisSelectorWords selectors = StartSelectors();
     EfisPanelState efis;
-    EXPECT_EQ(EfisStateCode(panel, efis), 12100);
+    EXPECT_EQ(EfisStateCode(selectors, efis), 12100);
     efis.efis_ctr = 1;
     efis.efis_map_option = kMapVor;
-    panel.efis_mode_sel = 0;
-    panel.efis_range_sel = 7;
+    selectors.efis_mode_sel = 0;
+    selectors.efis_range_sel = 7;
     efis.efis_left_source = 2;
     efis.efis_right_source = 1;
-    EXPECT_EQ(EfisStateCode(panel, efis), 130721);
+    EXPECT_EQ(EfisStateCode(selectors, efis), 130721);
 }
 
 TEST(EfisStateCode, SentOncePerChangeNeverTwiceForOneState) {
-    PanelState panel;
+    EfisSelectorWords selectors = StartSelectors();
     EfisPanelState efis;
     RecordedEvents events;
-    EfisStateCodeStep(panel, efis, events);  // the first frame sends the start code
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);  // the first frame sends the start code
+    EfisStateCodeStep(selectors, efis, events);
     MapOptionPush(efis, kMapNdb);
-    EfisStateCodeStep(panel, efis, events);
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     MapOptionPush(efis, kMapWpt);  // a leading zero digit is simply absent
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     MapOptionPush(efis, kMapWpt);  // the same button again: no change
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     // Two changes between frames send only the code the frame finds.
-    RangeSelectorStep(panel, kUp);
-    RangeSelectorStep(panel, kUp);
-    EfisStateCodeStep(panel, efis, events);
+    RangeSelectorStep(selectors.efis_range_sel, kUp);
+    RangeSelectorStep(selectors.efis_range_sel, kUp);
+    EfisStateCodeStep(selectors, efis, events);
     // A change and its undoing between two frames send nothing.
     CtrPush(efis);
     CtrPush(efis);
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{0x1032e, 12100}, SentEvent{0x1032e, 22100},
                                          SentEvent{0x1032e, 2100}, SentEvent{0x1032e, 2300}));
     EXPECT_EQ(efis.efis_code_sent, 2300);
@@ -153,15 +159,15 @@ TEST(EfisStateCode, SentOncePerChangeNeverTwiceForOneState) {
 }
 
 TEST(EfisStateCode, APendingCodeIsSentEvenWhenItEqualsTheLastOne) {
-    PanelState panel;
+    const EfisSelectorWords selectors = StartSelectors();
     EfisPanelState efis;
     efis.efis_code_sent = 12100;
     efis.efis_code_pending = 1;
     RecordedEvents events;
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{0x1032e, 12100}));
     events.sent.clear();
-    EfisStateCodeStep(panel, efis, events);
+    EfisStateCodeStep(selectors, efis, events);
     EXPECT_THAT(events.sent, IsEmpty());
 }
 

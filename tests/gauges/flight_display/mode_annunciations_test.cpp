@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "gauges/flight_display/mode_annunciations.h"
-#include "state/panel_state.h"
 
 namespace {
 
@@ -13,16 +12,16 @@ struct Situation {
     int32_t vnav = 0, flch = 0, lnav = 0, hdg_sel = 0, hdg_hold = 0, autoland = 0, stage = 0;
 };
 
-PanelState PanelOf(const Situation& s) {
-    PanelState panel;
-    panel.vnav_engaged = s.vnav;
-    panel.flch_engaged = s.flch;
-    panel.lnav_mode = s.lnav;
-    panel.hdg_sel_engaged = s.hdg_sel;
-    panel.hdg_hold_engaged = s.hdg_hold;
-    panel.autoland_active = s.autoland;
-    panel.autoland_stage = s.stage;
-    return panel;
+AnnunciationWords WordsOf(const Situation& s) {
+    AnnunciationWords words;
+    words.vnav_engaged = s.vnav;
+    words.flch_engaged = s.flch;
+    words.lnav_mode = s.lnav;
+    words.hdg_sel_engaged = s.hdg_sel;
+    words.hdg_hold_engaged = s.hdg_hold;
+    words.autoland_active = s.autoland;
+    words.autoland_stage = s.stage;
+    return words;
 }
 
 AnnunciationInputs InputsOf(const Situation& s) {
@@ -76,7 +75,7 @@ TEST(ModeAnnunciations, PitchTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        EXPECT_EQ(PitchModeFor(PanelOf(c.situation), InputsOf(c.situation)), c.mode);
+        EXPECT_EQ(PitchModeFor(WordsOf(c.situation), InputsOf(c.situation)), c.mode);
     }
 }
 
@@ -101,7 +100,7 @@ TEST(ModeAnnunciations, RollTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        EXPECT_EQ(RollModeFor(PanelOf(c.situation), InputsOf(c.situation)), c.mode);
+        EXPECT_EQ(RollModeFor(WordsOf(c.situation), InputsOf(c.situation)), c.mode);
     }
 }
 
@@ -130,7 +129,7 @@ TEST(ModeAnnunciations, AutothrottleTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        EXPECT_EQ(AutothrottleModeFor(PanelOf(c.situation), InputsOf(c.situation)), c.mode);
+        EXPECT_EQ(AutothrottleModeFor(WordsOf(c.situation), InputsOf(c.situation)), c.mode);
     }
 }
 

@@ -8,13 +8,12 @@
 
 #include "gauges/flight_display/pfd_state.h"
 #include "gauges/flight_display/pfd_visibility.h"
-#include "state/panel_state.h"
 
 namespace {
 
-std::map<uint32_t, bool> Shown(const PanelState& panel, const PfdState& state, const VisibilityInputs& inputs) {
+std::map<uint32_t, bool> Shown(const VisibilityWords& words, const PfdState& state, const VisibilityInputs& inputs) {
     std::map<uint32_t, bool> shown;
-    for (const ElementVisibility& element : PfdVisibility(panel, state, inputs)) {
+    for (const ElementVisibility& element : PfdVisibility(words, state, inputs)) {
         EXPECT_TRUE(shown.emplace(element.index, element.shown).second) << "element " << element.index << " twice";
     }
     return shown;
@@ -40,14 +39,14 @@ TEST(PfdVisibility, LocalizerElementsByDeviation) {
         {0x40, 0, false, false, false, false, false},    // no station
         {0, 63, false, false, false, false, false},
     };
-    const PanelState panel;
+    const VisibilityWords words;
     const PfdState state;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flags " << c.flags << " deviation " << c.deviation);
         VisibilityInputs inputs;
         inputs.receiver_flags = c.flags;
         inputs.localizer_deviation = c.deviation;
-        std::map<uint32_t, bool> shown = Shown(panel, state, inputs);
+        std::map<uint32_t, bool> shown = Shown(words, state, inputs);
         EXPECT_EQ(shown[6], c.scale_6);
         EXPECT_EQ(shown[7], c.pointer_7);
         EXPECT_EQ(shown[8], c.pegged_8);
@@ -65,26 +64,26 @@ TEST(PfdVisibility, GlideslopePointersByDeviation) {
         {1, 0, true, false},     {1, 118.9, true, false}, {1, 119, false, true},  {1, -118.9, true, false},
         {1, -119, false, true},  {1, 500, false, true},   {0, 0, false, false},   {0, 119, false, false},
     };
-    const PanelState panel;
+    const VisibilityWords words;
     const PfdState state;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "received " << c.received << " deviation " << c.deviation);
         VisibilityInputs inputs;
         inputs.glideslope_received = c.received;
         inputs.glideslope_deviation = c.deviation;
-        std::map<uint32_t, bool> shown = Shown(panel, state, inputs);
+        std::map<uint32_t, bool> shown = Shown(words, state, inputs);
         EXPECT_EQ(shown[10], c.pointer_10);
         EXPECT_EQ(shown[11], c.pegged_11);
     }
 }
 
 TEST(PfdVisibility, MachFlightDirectorBaroRadioAltitudeAndMinimums) {
-    PanelState panel;
+    VisibilityWords words;
     PfdState state;
     VisibilityInputs inputs;
     inputs.present_altitude_ft = 9999;
     inputs.flight_director_switch = 2;  // only exactly 1 shows the bars
-    std::map<uint32_t, bool> shown = Shown(panel, state, inputs);
+    std::map<uint32_t, bool> shown = Shown(words, state, inputs);
     EXPECT_FALSE(shown[39]);
     EXPECT_FALSE(shown[12]);
     EXPECT_FALSE(shown[13]);
@@ -98,10 +97,10 @@ TEST(PfdVisibility, MachFlightDirectorBaroRadioAltitudeAndMinimums) {
 
     inputs.present_altitude_ft = 10000;
     inputs.flight_director_switch = 1;
-    panel.baro_std = 1;
-    panel.mins_shown = 1;
+    words.baro_std = 1;
+    words.mins_shown = 1;
     state.display.ra_readout_shown = 1;
-    shown = Shown(panel, state, inputs);
+    shown = Shown(words, state, inputs);
     EXPECT_TRUE(shown[39]);
     EXPECT_TRUE(shown[12]);
     EXPECT_TRUE(shown[13]);
@@ -113,10 +112,10 @@ TEST(PfdVisibility, MachFlightDirectorBaroRadioAltitudeAndMinimums) {
 
     // While the minimums alert runs, the readout follows its blinking, displayed or not.
     state.minimums.mins_alerting = 1;
-    EXPECT_FALSE(Shown(panel, state, inputs)[54]);
+    EXPECT_FALSE(Shown(words, state, inputs)[54]);
     state.minimums.mins_blink_on = 1;
-    panel.mins_shown = 0;
-    EXPECT_TRUE(Shown(panel, state, inputs)[54]);
+    words.mins_shown = 0;
+    EXPECT_TRUE(Shown(words, state, inputs)[54]);
 }
 
 }  // namespace
