@@ -4,7 +4,7 @@
 //   track; approach hold captures the localizer within 2 degrees of its course (the simulator's
 //   heading hold then disengages) and flies the centreline with a track ten seconds ahead;
 // - altitude hold climbs or descends at the selected vertical speed towards the target altitude (with
-//   none selected it holds the altitude it has), captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
+//   none selected it sets its default 1800 ft/min toward it), captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
 //   vertical speed then goes to 0) and holds it; approach hold with the glideslope armed captures
 //   the glideslope from below or within 0.1 degree (the simulator's altitude hold then disengages),
 //   flies the glide path and flares from 50 ft above the ground to touch down at about 150 ft/min;
@@ -43,6 +43,7 @@ constexpr double kFullLever = 16384;
 constexpr double kLeverRate = 3000;       // per second, the autothrottle's servo
 constexpr double kTogaLeverRate = 8000;
 constexpr double kSpeedGain = 0.3;        // 1/s: acceleration per speed error
+constexpr double kDefaultVerticalSpeedFpm = 1800;  // the simulator autopilot's default climb and descent rate
 
 void Put(Simulator& simulator, uint32_t id, double value) {
     if (!simulator.VariableHeld(id)) simulator.SetVariable(id, value);
@@ -131,8 +132,15 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
                 ap.captured_altitude_ft = in.target_altitude_ft;
                 if (selected != 0) Put(simulator, kVerticalSpeedTarget, 0);
                 in.vertical_speed_fpm = 0;
+            } else if (selected == 0) {
+                // Engaged (or given a new target) with no vertical speed selected, the simulator's
+                // altitude hold sets its default rate toward the target and shows it in 0x78, where the
+                // panel's VNAV and FLCH schedules find a climb or descent under way and take it over.
+                const double rate = error_ft > 0 ? kDefaultVerticalSpeedFpm : -kDefaultVerticalSpeedFpm;
+                Put(simulator, kVerticalSpeedTarget, rate);
+                in.vertical_speed_fpm = simulator.Variable(kVerticalSpeedTarget);  // a held 0 holds the altitude
+                climb = in.vertical_speed_fpm * kFpm;
             } else {
-                // With no vertical speed selected the altitude is held until one is.
                 climb = selected * kFpm;
             }
         }

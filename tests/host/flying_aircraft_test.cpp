@@ -225,18 +225,22 @@ TEST(FlyingAircraft, TurnsAtTheBankLimitInTheTimeTheTurnRateGives) {
 }
 
 TEST(FlyingAircraft, FliesTheSelectedVerticalSpeedAndCapturesTheAltitude) {
-    // A vertical speed of 0 with a new target: the altitude is held.
+    // A vertical speed of 0 with a new target: the simulator's default 1800 ft/min toward it, shown in
+    // 0x78; a 0 the scenario holds there keeps the altitude.
     struct Case {
         double from_ft, to_ft, vertical_speed_fpm, airspeed_kt, flown_fpm;
+        bool held = false;
     };
     const Case cases[] = {{10000, 20000, 2500, 280, 2500}, {10000, 14000, 1000, 250, 1000},
                           {24000, 12000, -2000, 290, -2000}, {8000, 6000, -800, 220, -800},
-                          {10000, 13000, 0, 250, 0}};
+                          {10000, 13000, 0, 250, 1800},      {17000, 9000, 0, 300, -1800},
+                          {10000, 13000, 0, 250, 0, true}};
     for (const Case& c : cases) {
         Flight flight(InCruise(c.from_ft, c.airspeed_kt));
         Engage(flight, c.airspeed_kt);
         flight.simulator.SetVariable(av::kTargetAltitude, c.to_ft);
         flight.simulator.SetVariable(av::kVerticalSpeedTarget, c.vertical_speed_fpm);
+        if (c.held) flight.simulator.Hold(av::kVerticalSpeedTarget);
         flight.Run(20);  // settled on the new vertical speed
         double lowest = 1e9, highest = -1e9;
         EXPECT_EQ(flight.V(av::kVerticalSpeedTarget), c.flown_fpm) << c.to_ft;

@@ -91,6 +91,61 @@ engines_running = true
     EXPECT_NEAR(report.final_variables.at(av::kBankDeg), 0, 0.5);
 }
 
+TEST(FlyingClosedLoop, TheAltitudeKnobPushedClimbsOrDescendsAtTheSimulatorsDefaultRate) {
+    // Holding 8000 ft, the crew turns the altitude knob two thousands up or down and pushes it: the
+    // panel re-engages the simulator's altitude hold toward the new altitude with no vertical speed
+    // selected, and the simulator's own default rate (1800 ft/min) flies it and shows in the V/S window.
+    struct Case {
+        int clicks;  // +1000 ft each, or -1000
+        double target_ft;
+        const char* window;
+        double fpm;
+    };
+    const Case cases[] = {{2, 10000, "+1800", 1800}, {-2, 6000, "-1800", -1800}};
+    for (const Case& c : cases) {
+        std::string text = R"toml(
+duration = 160
+[aircraft]
+on_ground = false
+distance = 40
+altitude = 8000
+heading = 90
+airspeed = 250
+gear_down = false
+engines_running = true
+[variables]
+0x74 = 250
+)toml";
+        text += kEngage;
+        for (int i = 0; i < std::abs(c.clicks); ++i) text += Click(8 + i * 0.5, "AP", c.clicks > 0 ? 852 : 754, 123);
+        text += Click(10, "AP", 801, 123);  // the knob pushed
+        std::string window_after_push;
+        double altitude_before_push = -1, lowest_fpm = 1e9, highest_fpm = -1e9;
+        RunOptions options;
+        options.after_frame = [&](Session& session) {
+            const double now = session.Sim().TimeSeconds();
+            const double altitude = session.Sim().Variable(av::kIndicatedAltitudeFt);
+            if (now < 10) altitude_before_push = altitude;
+            if (now >= 11 && now < 12) window_after_push = session.Runner().Element("AP", 6)->text;
+            // Under way, well short of the capture: the rate flown.
+            if (now > 25 && std::fabs(altitude - c.target_ft) > 600) {
+                const double fpm = session.Sim().Variable(av::kVerticalSpeed) / 256 / 0.3048 * 60;
+                lowest_fpm = std::fmin(lowest_fpm, fpm);
+                highest_fpm = std::fmax(highest_fpm, fpm);
+            }
+        };
+        const RunReport report = RunScenario(ParseScenarioText(text, "alt.toml"), options);
+        ASSERT_TRUE(report.faults.empty());
+        EXPECT_NEAR(altitude_before_push, 8000, 30) << c.target_ft;  // nothing moved it before the push
+        EXPECT_EQ(window_after_push, c.window) << c.target_ft;
+        EXPECT_NEAR(lowest_fpm, c.fpm, 60) << c.target_ft;
+        EXPECT_NEAR(highest_fpm, c.fpm, 60) << c.target_ft;
+        // Captured and held: the simulator's vertical speed back to 0.
+        EXPECT_NEAR(report.final_variables.at(av::kIndicatedAltitudeFt), c.target_ft, 20) << c.target_ft;
+        EXPECT_EQ(report.final_variables.at(av::kVerticalSpeedTarget), 0) << c.target_ft;
+    }
+}
+
 // An ILS approach to runway 09 (threshold at the origin, 10,000 ft long) from 12 nm out and 2 nm left
 // of the centreline, on a heading 30 degrees off the localizer's course, at 2500 ft below the
 // glideslope, with landing flaps and the gear down, autobrake 3.
