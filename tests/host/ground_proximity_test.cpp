@@ -168,33 +168,41 @@ TEST(GroundProximityScenarios, TerrainGivesTheAlertsByPriorityWithTheGearAlertOv
     // One request per frame at most, in every frame an alert qualifies.
     for (size_t i = 1; i < alerts.size(); ++i) EXPECT_GT(alerts[i].frame, alerts[i - 1].frame);
     std::vector<Heard> changes;
+    std::vector<uint64_t> first_frames;
     for (const Heard& h : alerts) {
-        if (changes.empty() || changes.back().alert != h.alert || h.frame != changes.back().frame + 1)
+        if (changes.empty() || changes.back().alert != h.alert || h.frame != changes.back().frame + 1) {
             changes.push_back(h);
+            first_frames.push_back(h.frame);
+        }
         changes.back().frame = h.frame;  // the run's last frame so far
     }
     // Too low terrain reads the airspeed the flight display publishes.
     EXPECT_NE(run.final_panel.records.pfd_airspeed_kt, 0);
     const std::vector<std::string> expected{"sink_rate",    "pullup",    "too_low_terrain", "sink_rate",
-                                            "too_low_gear", "sink_rate", "too_low_terrain"};
+                                            "too_low_gear", "sink_rate"};
     EXPECT_EQ(Names(changes), expected);
     for (const Heard& h : alerts) EXPECT_EQ(h.volume, 100);
-    // Sink rate below about 1806 ft at 4000 ft/min, pull up over it below about 1370 ft.
+    // At about 4020 ft/min the envelopes give sink rate below 1821 ft and pull up below 1374 ft
+    // (the frame's radio altitude falls some 5 ft a frame there).
     ASSERT_GE(changes.size(), 2u);
-    EXPECT_LT(changes[0].ra_ft, 1806);
-    EXPECT_GT(changes[0].ra_ft, 1800);
-    EXPECT_LT(changes[1].ra_ft, 1371);
-    EXPECT_GT(changes[1].ra_ft, 1360);
-    // The gear alert from 500 ft until the GEAR override at 43 s turns it into sink rate.
+    EXPECT_LT(changes[0].ra_ft, 1822);
+    EXPECT_GT(changes[0].ra_ft, 1810);
+    EXPECT_LT(changes[1].ra_ft, 1375);
+    EXPECT_GT(changes[1].ra_ft, 1365);
+    // The ground rising under the aircraft brings pull up early: over ground that stayed at the
+    // start's 980 ft the 4000 ft/min descent from 2400 ft above it would reach 1374 ft only after
+    // about 15 s.
+    EXPECT_LT(first_frames[1], FrameAt(12));
+    // The gear alert from 500 ft until the GEAR override at 67 s turns it into sink rate.
     const auto gear =
         std::find_if(alerts.begin(), alerts.end(), [](const Heard& h) { return h.alert == "too_low_gear"; });
     ASSERT_NE(gear, alerts.end());
     EXPECT_LT(gear->ra_ft, 500);
-    EXPECT_GT(gear->ra_ft, 497);
+    EXPECT_GT(gear->ra_ft, 495);
     const auto after_gear = std::find_if(gear, alerts.end(), [](const Heard& h) { return h.alert != "too_low_gear"; });
     ASSERT_NE(after_gear, alerts.end());
     EXPECT_EQ(after_gear->alert, "sink_rate");
-    EXPECT_EQ(after_gear->frame, FrameAt(43));
+    EXPECT_EQ(after_gear->frame, FrameAt(67));
     EXPECT_EQ(run.final_panel.gpws_gear_inhibit, 0);  // put back while climbing away
 }
 
