@@ -543,11 +543,20 @@ AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
             const toml::table* point = item.as_table();
             if (point == nullptr) reader.Fail(item.source(), "terrain", "expected { distance = ..., elevation = ... }");
             reader.OnlyFields(*point, {"distance", "elevation"}, "in a terrain point");
+            // Bounded like the aircraft's own distance and a field's elevation: the ground's height reaches
+            // the panel as 1/256 m, and a height no earth has would only overflow what reads it.
+            auto bounded = [&](std::string_view field, double low, double high, const char* what) {
+                const std::string name(field);
+                const toml::node& value = reader.Required(*point, name, what);
+                const double read = reader.Number(value, name, what);
+                if (read < low || read > high) {
+                    reader.Fail(value.source(), name, fmt::format("{} is outside {} to {} ({})", read, low, high, what));
+                }
+                return read;
+            };
             TerrainPoint read;
-            read.distance_nm = reader.Number(reader.Required(*point, "distance", "nautical miles from the threshold"),
-                                             "distance", "nautical miles from the threshold");
-            read.elevation_ft = reader.Number(reader.Required(*point, "elevation", "feet above sea level"), "elevation",
-                                              "feet above sea level");
+            read.distance_nm = bounded("distance", -5, 200, "nautical miles from the threshold");
+            read.elevation_ft = bounded("elevation", -1000, 30000, "feet above sea level");
             setup.terrain.push_back(read);
         }
     }

@@ -598,6 +598,61 @@ TEST(FlyingAircraft, TheAltimeterReadsItsSettingAndTheRadioAltimeterTheTerrain) 
     EXPECT_NEAR(radio, 1981, 5);
 }
 
+// A ridge across the approach, given out of order: the terrain is sorted by distance, linear between
+// its points and at the field's elevation beyond the first and the last. Each case starts the aircraft
+// level at 3000 ft at a distance and reads, a frame later (some 6 m on), the ground under it and the
+// panel's radio altitude from 0x49 and 0x2.
+TEST(FlyingAircraft, TheRadioAltitudeFollowsTheGroundOverARidge) {
+    AircraftSetup base = InCruise(3000, 200);
+    base.field_elevation_ft = 200;
+    base.terrain = {{6, 400}, {9, 1600}, {7.5, 2200}, {11, 300}};
+    struct Case {
+        double distance_nm;
+        double ground_ft;  // worked out by hand from the points above
+    };
+    const Case cases[] = {
+        {12, 200},    // farther out than the profile: the field
+        {10.99, 308}, // just inside the profile's first point
+        {10, 950},    // halfway from 300 ft at 11 nm to 1600 ft at 9 nm
+        {9, 1600},
+        {8.25, 1900}, // halfway up to the crest
+        {7.5, 2200},  // the crest
+        {6.75, 1300}, // halfway down its steep side, 1200 ft a mile
+        {6.01, 408},
+        {5.5, 200},   // nearer than the profile: the field again
+    };
+    for (const Case& c : cases) {
+        AircraftSetup setup = base;
+        setup.distance_nm = c.distance_nm;
+        Flight flight(setup);
+        flight.Run(1.0 / 18);
+        const double ground_ft = flight.V(av::kGroundAltitude) / 256 / kFoot;
+        // A frame on, 6 m nearer: 4 ft on the steepest side.
+        EXPECT_NEAR(ground_ft, c.ground_ft, 5) << c.distance_nm;
+        const double altitude_ft = flight.V(av::kAltitudeM) / kFoot;
+        EXPECT_NEAR(altitude_ft, 3000, 2) << c.distance_nm;
+        const double radio = (flight.V(av::kAltitudeM) - flight.V(av::kGroundAltitude) / 256) * 3.2804 - 19;
+        EXPECT_NEAR(radio, 3000 - c.ground_ft - 19, 6) << c.distance_nm;
+    }
+
+    // Flown across it level from 10 nm, the radio altitude is least over the crest, 2.5 nm on.
+    AircraftSetup across = base;
+    across.distance_nm = 10;
+    Flight flight(across);
+    flight.Run(1.0 / 18);
+    const double ground_speed = flight.V(av::kGroundSpeedMs);
+    double lowest = 1e9, lowest_at = 0;
+    flight.Run(60, [&] {
+        const double radio = (flight.V(av::kAltitudeM) - flight.V(av::kGroundAltitude) / 256) * 3.2804 - 19;
+        if (radio < lowest) {
+            lowest = radio;
+            lowest_at = flight.time;
+        }
+    });
+    EXPECT_NEAR(lowest, 3000 - 2200 - 19, 6);
+    EXPECT_NEAR(lowest_at, 2.5 * 1852 / ground_speed, 0.5);
+}
+
 TEST(FlyingAircraft, TheIlsReceiverReadsThePositionOffTheRunway) {
     // Runway 09 at the origin; the localizer's full scale is 2.5 degrees, the glideslope's 0.7.
     struct Case {
