@@ -11,7 +11,10 @@
 // - with no pitch mode the autopilot holds the flight path it had;
 // - the autothrottle, armed, moves both thrust levers to hold the target airspeed or Mach, pushes
 //   them to take-off thrust in TO/GA (the crew's TO/GA on the ground or in the air, ended 1000 ft
-//   above the ground) and retards them to idle in the flare.
+//   above the ground) and retards them to idle in the flare;
+// - TO/GA pressed in the air is a go-around: the approach hold, the altitude hold and the speed holds
+//   let go (the simulator's variables go to 0), the autopilot flies the TO/GA pitch with the wings
+//   level and the autothrottle go-around thrust, until the crew engages other modes.
 // The flight director shows the same commands whether or not the autopilot flies them.
 #include <cmath>
 
@@ -54,6 +57,17 @@ double TowardLever(double lever, double target, double rate, double dt) {
     return lever < target ? std::fmin(lever + step, target) : std::fmax(lever - step, target);
 }
 }  // namespace
+
+void FlyingAircraft::GoAround(Simulator& simulator, Inputs& in) {
+    // A go-around leaves the approach: the localizer, the glide path and the flare are given up for
+    // the go-around pitch with the wings level, and the autothrottle leaves its speed for go-around
+    // thrust. The approach hold can be armed again for the next approach.
+    AutoflightState& ap = autoflight_;
+    ap.localizer_captured = ap.glideslope_captured = ap.flare = false;
+    ap.altitude_captured = false;
+    for (uint32_t id : {kApproachHold, kAltitudeHold, kAirspeedHold, kMachHold}) Put(simulator, id, 0);
+    in.approach_hold = in.altitude_hold = in.airspeed_hold = in.mach_hold = false;
+}
 
 double FlyingAircraft::Drag(double lift_coefficient) const {
     const double q = 0.5 * air_.density * state_.true_airspeed * state_.true_airspeed;
@@ -198,7 +212,10 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
 
     // TO/GA.
     // TO/GA engages as the crew presses it (its value turning non-zero), not while it stays pressed.
-    if (in.autothrottle_armed && in.crew_toga && !toga_pressed_ && !ap.toga) ap.toga = true;
+    if (in.autothrottle_armed && in.crew_toga && !toga_pressed_ && !ap.toga) {
+        ap.toga = true;
+        if (!state_.on_ground) GoAround(simulator, in);
+    }
     toga_pressed_ = in.crew_toga;
     if (ap.toga && (!in.autothrottle_armed || (!state_.on_ground && height_ft > kTogaEndHeightFt))) ap.toga = false;
     Put(simulator, kToga, ap.toga ? 1 : 0);

@@ -113,6 +113,8 @@ private:
     // the pitch attitude) to fly this frame; the modes it changes itself (captures) and the thrust
     // levers it moves are written to the simulator and to `in`.
     void Fly(Simulator& simulator, Inputs& in, double& bank_command, double& vertical_command, bool& vertical_is_speed);
+    // TO/GA pressed in the air: the approach and the speed holds end for the go-around's pitch and thrust.
+    void GoAround(Simulator& simulator, Inputs& in);
     // The aircraft's drag (N) as it flies now, and its lift coefficient for a load factor.
     double Drag(double lift_coefficient) const;
     void Move(const Inputs& in, double bank_command, double vertical_command, bool vertical_is_speed, double dt);

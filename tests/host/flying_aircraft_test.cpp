@@ -1,7 +1,7 @@
 // The flying aircraft on its own, against a bare simulator: the standard atmosphere's published
 // values, the deterministic functions against the C library's, and the model's responses (turns at
 // the bank limit in the time the turn rate gives, selected vertical speeds flown, altitudes captured,
-// engine spool and start times, fuel burnt at the fuel flow shown).
+// engine spool and start times, fuel burnt at the fuel flow shown, a go-around from the approach).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -651,6 +651,76 @@ TEST(FlyingAircraft, TheRadioAltitudeFollowsTheGroundOverARidge) {
     });
     EXPECT_NEAR(lowest, 3000 - 2200 - 19, 6);
     EXPECT_NEAR(lowest_at, 2.5 * 1852 / ground_speed, 0.5);
+}
+
+// On the glideslope 3 nm out with landing flaps and the gear down, the autopilot flying APP and the
+// autothrottle holding 145 kt (the glideslope captured within the first seconds).
+Flight OnTheApproach(double flaps_deg) {
+    AircraftSetup setup = InCruise(1000, 145);
+    setup.distance_nm = 3.1;
+    setup.flaps_deg = flaps_deg;
+    setup.gear_down = true;
+    setup.weight_lb = 176370;
+    Flight flight(setup);
+    Engage(flight, 145);
+    flight.simulator.SetVariable(av::kApproachHold, 1);
+    return flight;
+}
+
+TEST(FlyingAircraft, ToGaInTheAirGoesAroundFromTheApproach) {
+    // TO/GA pressed at a height on the glide path: the approach, altitude and speed holds let go, the
+    // aircraft stops sinking within a few feet, climbs away on the runway heading at go-around thrust
+    // and, 1000 ft above the ground, TO/GA ends and the autopilot keeps the climb it had.
+    struct Case {
+        double flaps_deg, press_ft, most_lost_ft;
+    };
+    const Case cases[] = {{20, 45, 12}, {30, 45, 12}, {20, 200, 12}, {30, 120, 12}};
+    for (const Case& c : cases) {
+        Flight flight = OnTheApproach(c.flaps_deg);
+        ASSERT_GE(flight.Until([&] { return flight.aircraft.Autoflight().glideslope_captured; }, 60), 0);
+        ASSERT_GE(flight.Until([&] { return flight.aircraft.State().radio_altitude_ft <= c.press_ft; }, 300), 0);
+        EXPECT_EQ(flight.V(av::kApproachHold), 1) << c.press_ft;
+        flight.simulator.SetExpression(kCrewToga, 1);
+        flight.Run(FlyingAircraft::kStepSeconds);
+        EXPECT_EQ(flight.V(av::kToga), 1) << c.press_ft;
+        for (uint32_t id : {av::kApproachHold, av::kAltitudeHold, av::kAirspeedHold, av::kMachHold}) {
+            EXPECT_EQ(flight.V(id), 0) << std::hex << id << std::dec << " " << c.press_ft;
+        }
+        double lowest = 1e9;
+        flight.Run(8, [&] { lowest = std::fmin(lowest, flight.aircraft.State().radio_altitude_ft); });
+        EXPECT_GT(lowest, c.press_ft - c.most_lost_ft) << c.flaps_deg << " " << c.press_ft;
+        EXPECT_EQ(flight.V(av::kOnGround), 0) << c.press_ft;
+        EXPECT_GT(flight.V(av::kN1[0]), 85) << c.press_ft;              // go-around thrust
+        EXPECT_GT(flight.V(av::kVerticalSpeed) / 256 / kFoot * 60, 1500) << c.press_ft;
+        EXPECT_NEAR(flight.V(av::kPitchDeg), 15, 3) << c.press_ft;      // the TO/GA pitch
+        EXPECT_NEAR(flight.V(av::kHeadingDeg), 90, 1) << c.press_ft;
+        // Held off the glide path: the glideslope is not captured again while TO/GA flies.
+        EXPECT_FALSE(flight.aircraft.Autoflight().glideslope_captured) << c.press_ft;
+        ASSERT_GE(flight.Until([&] { return flight.V(av::kToga) == 0; }, 60), 0) << c.press_ft;
+        EXPECT_NEAR(flight.aircraft.State().radio_altitude_ft, 1000, 20) << c.press_ft;
+        flight.Run(5);
+        EXPECT_GT(flight.V(av::kVerticalSpeed), 0) << c.press_ft;
+    }
+}
+
+TEST(FlyingAircraft, ToGaOnTheGroundOrWithoutTheAutothrottleLeavesTheApproachArmed) {
+    // A take-off's TO/GA is not a go-around; and with A/T ARM off TO/GA does not engage at all.
+    struct Case {
+        bool on_ground, autothrottle_armed;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        Flight flight = c.on_ground ? Flight(OnTheRunway(true)) : OnTheApproach(30);
+        if (c.on_ground) flight.simulator.SetVariable(av::kAutothrottleArm, 1);
+        flight.simulator.SetVariable(av::kApproachHold, 1);
+        flight.simulator.SetVariable(av::kAirspeedHold, 1);
+        if (!c.autothrottle_armed) flight.simulator.SetVariable(av::kAutothrottleArm, 0);
+        flight.Run(1);
+        flight.simulator.SetExpression(kCrewToga, 1);
+        flight.Run(1);
+        EXPECT_EQ(flight.V(av::kToga), c.autothrottle_armed ? 1 : 0) << c.on_ground;
+        EXPECT_EQ(flight.V(av::kApproachHold), 1) << c.on_ground;
+        EXPECT_EQ(flight.V(av::kAirspeedHold), 1) << c.on_ground;
+    }
 }
 
 TEST(FlyingAircraft, TheIlsReceiverReadsThePositionOffTheRunway) {
