@@ -91,7 +91,8 @@ void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
     inputs.lighting_power = ap_variables.lighting_power.value;
     inputs.panel_light_switch = ap_variables.panel_light_switch.value;
     inputs.alert_power = ap_variables.alert_power.value;
-    LightingClockStep(panel, clock, inputs);
+    LightingClockStep({panel.time_of_day, panel.backlight_on, panel.night_artwork, panel.alerts_enabled}, clock,
+                      inputs);
 }
 }  // namespace
 
@@ -107,7 +108,7 @@ void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     const WindowFollowInputs window_follow = WindowFollowReadings();
     AltitudeWindowFollow(panel, window_follow);
     HeadingWindowFollow(panel, window_follow);
-    RadioAltitudeStep(panel, RadioAltitudeReadings());
+    panel.radio_altitude = RadioAltitudeFt(RadioAltitudeReadings());
     ModeStep(panel, autopilot.modes, ModeStepReadings(), events);
     AutolandStep(panel, autopilot.autoland, AutolandReadings(), events);
     RunLightingClockStep(panel, autopilot.lighting_clock);

@@ -33,22 +33,25 @@ KnobInputs KnobReadings() {
 constexpr int32_t kHandled = 1;
 
 int32_t Heading(int32_t step) {
-    HeadingStep(Panel(), step, KnobReadings(), HostEvents());
+    PanelState& panel = Panel();
+    HeadingStep(panel.mcp_heading, panel.hdg_hold_engaged, step, KnobReadings(), HostEvents());
     return kHandled;
 }
 
 int32_t Altitude(int32_t step) {
-    AltitudeStep(Panel(), Autopilot().knobs, step, KnobReadings(), HostEvents());
+    PanelState& panel = Panel();
+    const AltitudeKnobWords words{panel.alt_hold_engaged, panel.vs_engaged};
+    AltitudeStep(panel.mcp_altitude, words, Autopilot().knobs, step, KnobReadings(), HostEvents());
     return kHandled;
 }
 
 int32_t SpeedWindowSteps(StepDirection direction) {
-    SpeedWindowStep(Panel(), Autopilot().speed_mode, direction, HostEvents());
+    SpeedWindowStep(Panel().vnav_speed, Autopilot().speed_mode, direction, HostEvents());
     return kHandled;
 }
 
 int32_t SpeedKnobSteps(StepDirection direction) {
-    SpeedKnobStep(Panel(), Autopilot().speed_mode, direction, KnobReadings(), HostEvents());
+    SpeedKnobStep(Panel().vnav_speed, Autopilot().speed_mode, direction, KnobReadings(), HostEvents());
     return kHandled;
 }
 
@@ -99,12 +102,16 @@ int32_t TORVIK_CALL AppPushClick(const ClickPoint*, uint32_t) {
 }
 
 int32_t TORVIK_CALL ApPushClick(const ClickPoint*, uint32_t) {
-    ApPush(Panel(), Autopilot().disconnect_alerts, ap_variables.autopilot_engaged.value, HostEvents());
+    PanelState& panel = Panel();
+    ApPush(panel.autopilot_disconnect_alert, Autopilot().disconnect_alerts, panel.ap_tick,
+           ap_variables.autopilot_engaged.value, HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL ApDisengagePushClick(const ClickPoint*, uint32_t) {
-    ApDisengagePush(Panel(), Autopilot().disconnect_alerts, ap_variables.autopilot_engaged.value, HostEvents());
+    PanelState& panel = Panel();
+    ApDisengagePush(panel.autopilot_disconnect_alert, Autopilot().disconnect_alerts, panel.ap_tick,
+                    ap_variables.autopilot_engaged.value, HostEvents());
     return kHandled;
 }
 
@@ -114,12 +121,13 @@ int32_t TORVIK_CALL LnavPushClick(const ClickPoint*, uint32_t) {
 }
 
 int32_t TORVIK_CALL AtPushClick(const ClickPoint*, uint32_t) {
-    AtPush(Panel(), Autopilot().speed_mode, KnobReadings(), HostEvents());
+    const PanelState& panel = Panel();
+    AtPush(panel.vnav_engaged, panel.vnav_speed, Autopilot().speed_mode, KnobReadings(), HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL IasMachSwitchClick(const ClickPoint*, uint32_t) {
-    IasMachSwitch(Panel(), Autopilot().speed_mode, KnobReadings(), HostEvents());
+    IasMachSwitch(Panel().vnav_speed, Autopilot().speed_mode, KnobReadings(), HostEvents());
     return kHandled;
 }
 

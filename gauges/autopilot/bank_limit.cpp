@@ -4,7 +4,6 @@
 #include "module/effects.h"
 #include "module/numbers.h"
 #include "module/pictures.h"
-#include "state/panel_state.h"
 
 using namespace ap_event;
 
@@ -33,7 +32,7 @@ void BankLimitStep(BankLimitState& state, StepDirection direction, EventSink& ev
     }
 }
 
-double BankLimitDayPicture(const PanelState& panel, BankLimitState& state, double max_bank_deg, EventSink& events) {
+double BankLimitDayPicture(int32_t night_artwork, BankLimitState& state, double max_bank_deg, EventSink& events) {
     state.max_bank_deg = max_bank_deg;
     const int32_t bank = TruncateToInt32(max_bank_deg);
     if (state.bank_limit_pos == kBankLimitAuto || state.bank_limit_pos == 1) {
@@ -41,9 +40,9 @@ double BankLimitDayPicture(const PanelState& panel, BankLimitState& state, doubl
         if (bank > state.bank_limit_target) events.Send(kBankLimitDown, 1);
         if (bank < state.bank_limit_target) events.Send(kBankLimitUp, 1);
     }
-    return panel.night_artwork != 0 ? kHiddenPicture : state.bank_limit_pos;
+    return night_artwork != 0 ? kHiddenPicture : state.bank_limit_pos;
 }
 
-double BankLimitNightPicture(const PanelState& panel, const BankLimitState& state) {
-    return panel.night_artwork != 0 ? state.bank_limit_pos : kHiddenPicture;
+double BankLimitNightPicture(int32_t night_artwork, const BankLimitState& state) {
+    return night_artwork != 0 ? state.bank_limit_pos : kHiddenPicture;
 }

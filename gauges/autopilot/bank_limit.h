@@ -7,7 +7,6 @@
 #include "gauges/autopilot/knobs.h"
 
 class EventSink;
-struct PanelState;
 
 struct BankLimitState {
     int32_t bank_limit_pos = 0;
@@ -21,5 +20,5 @@ inline constexpr int32_t kBankLimitHighest = 5;
 // Left half (kDown) and right half (kUp) of the selector.
 void BankLimitStep(BankLimitState& state, StepDirection direction, EventSink& events);
 // The day picture; also where the maximum bank is driven towards its target.
-double BankLimitDayPicture(const PanelState& panel, BankLimitState& state, double max_bank_deg, EventSink& events);
-double BankLimitNightPicture(const PanelState& panel, const BankLimitState& state);
+double BankLimitDayPicture(int32_t night_artwork, BankLimitState& state, double max_bank_deg, EventSink& events);
+double BankLimitNightPicture(int32_t night_artwork, const BankLimitState& state);

@@ -75,14 +75,14 @@ constexpr CommandRow kCommands[] = {
     {65,  [](Command& c) { c.events.Send(kCommand65, 1); c.Acknowledge(); }},
     {81,  [](Command& c) { c.panel.vnav_engaged = 1; c.panel.flch_engaged = 0; c.Acknowledge(); }},
     {109, [](Command& c) { c.panel.vnav_engaged = 0; c.panel.vnav_speed = 0; c.panel.flch_engaged = 1; c.Acknowledge(); }},
-    {91,  [](Command& c) { SetLnavMode(c.panel, LnavMode::kLnav); c.Acknowledge(); }},
-    {95,  [](Command& c) { SetLnavMode(c.panel, LnavMode::kOff); c.Acknowledge(); }},
+    {91,  [](Command& c) { SetLnavMode(c.panel.lnav_mode, LnavMode::kLnav); c.Acknowledge(); }},
+    {95,  [](Command& c) { SetLnavMode(c.panel.lnav_mode, LnavMode::kOff); c.Acknowledge(); }},
     {99,  [](Command& c) { c.panel.flch_engaged = 1; c.Acknowledge(); }},
     {103, [](Command& c) { c.panel.flch_engaged = 0; c.Acknowledge(); }},
     {121, [](Command& c) {
         // LNAV and VNAV together, LNAV armed to engage at 400 ft on the navigation source.
         c.panel.vnav_speed = 0;
-        SetLnavMode(c.panel, LnavMode::kLnav);
+        SetLnavMode(c.panel.lnav_mode, LnavMode::kLnav);
         c.panel.vnav_engaged = 1;
         c.panel.flch_engaged = 0;
         c.panel.alt_hold_engaged = 0;

@@ -4,32 +4,33 @@
 #include "module/effects.h"
 #include "module/pictures.h"
 #include "module/tick_hold.h"
-#include "state/panel_state.h"
 
 using namespace ap_event;
 
-double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged) {
+double ApLightPicture(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                      double autopilot_engaged) {
     if (autopilot_engaged != 0) {
         state.ap_engaged_seen = 1;
     } else if (state.ap_engaged_seen != 0) {
         state.ap_engaged_seen = 0;
-        RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+        RaiseTickHold(autopilot_disconnect_alert, state.ap_disconnect_tick, ap_tick);
     }
-    ExpireTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
+    ExpireTickHold(autopilot_disconnect_alert, state.ap_disconnect_tick, ap_tick, kDisconnectAlertHoldTicks);
     return autopilot_engaged != 0 ? 1 : kHiddenPicture;
 }
 
-double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double switch_position, SoundSink& sounds) {
+double AtArmSwitchPicture(int32_t& autothrottle_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                          int32_t night_artwork, const GatedAlert& warning, double switch_position, SoundSink& sounds) {
     double picture = kHiddenPicture;
     if (switch_position == 0) {
         picture = 0;
         if (state.at_arm_latched != 0) {
             state.at_arm_latched = 0;
-            if (panel.alerts_enabled != 0) sounds.Play(panel.sounds.snd_atwarn, kAtWarnVolume, 0);
+            if (warning.Open()) sounds.Play(warning.sound, kAtWarnVolume, 0);
         }
         if (state.at_arm_seen != 0) {
             state.at_arm_seen = 0;
-            RaiseTickHold(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick);
+            RaiseTickHold(autothrottle_disconnect_alert, state.at_disconnect_tick, ap_tick);
         }
     } else if (switch_position == 1) {
         picture = 1;
@@ -41,24 +42,25 @@ double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double
         state.at_arm_latched = 0;
         state.at_arm_seen = 1;
     }
-    ExpireTickHold(panel.autothrottle_disconnect_alert, state.at_disconnect_tick, panel.ap_tick, kDisconnectAlertHoldTicks);
+    ExpireTickHold(autothrottle_disconnect_alert, state.at_disconnect_tick, ap_tick, kDisconnectAlertHoldTicks);
     // At night the night picture of the switch shows instead.
-    return panel.night_artwork != 0 ? kHiddenPicture : picture;
+    return night_artwork != 0 ? kHiddenPicture : picture;
 }
 
-void ApPush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {
-    // While the disconnect alert shows, the buttons do nothing.
-    if (panel.autopilot_disconnect_alert != 0) return;
+void ApPush(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick, double autopilot_engaged,
+            EventSink& events) {
+    if (autopilot_disconnect_alert != 0) return;
     if (autopilot_engaged == 0) {
         events.Send(kAutopilotEngage, 1);
     } else {
         events.Send(kAutopilotEngage, 0);
-        RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+        RaiseTickHold(autopilot_disconnect_alert, state.ap_disconnect_tick, ap_tick);
     }
 }
 
-void ApDisengagePush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events) {
-    if (panel.autopilot_disconnect_alert != 0 || autopilot_engaged == 0) return;
+void ApDisengagePush(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                     double autopilot_engaged, EventSink& events) {
+    if (autopilot_disconnect_alert != 0 || autopilot_engaged == 0) return;
     events.Send(kAutopilotEngage, 0);
-    RaiseTickHold(panel.autopilot_disconnect_alert, state.ap_disconnect_tick, panel.ap_tick);
+    RaiseTickHold(autopilot_disconnect_alert, state.ap_disconnect_tick, ap_tick);
 }

@@ -6,7 +6,7 @@
 
 class EventSink;
 class SoundSink;
-struct PanelState;
+struct GatedAlert;
 
 struct DisconnectAlertState {
     int32_t ap_engaged_seen = 0;
@@ -20,8 +20,17 @@ inline constexpr int32_t kAtWarnVolume = 100;
 // An alert lasts until the tick counter has moved more than this past the moment it was raised.
 inline constexpr double kDisconnectAlertHoldTicks = 50;
 
+// ap_tick: the tick counter as the "AP" gauge copied it this frame. Each rule raises and ends its
+// alert word (autopilot_disconnect_alert, autothrottle_disconnect_alert).
 // Both A/P lights run it, so twice per frame.
-double ApLightPicture(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged);
-double AtArmSwitchPicture(PanelState& panel, DisconnectAlertState& state, double switch_position, SoundSink& sounds);
-void ApPush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events);
-void ApDisengagePush(PanelState& panel, DisconnectAlertState& state, double autopilot_engaged, EventSink& events);
+double ApLightPicture(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                      double autopilot_engaged);
+// warning: the A/T warning sound behind the alert gate; night_artwork: the night picture of the switch
+// shows instead.
+double AtArmSwitchPicture(int32_t& autothrottle_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                          int32_t night_artwork, const GatedAlert& warning, double switch_position, SoundSink& sounds);
+// While the disconnect alert shows, the A/P buttons do nothing.
+void ApPush(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick, double autopilot_engaged,
+            EventSink& events);
+void ApDisengagePush(int32_t& autopilot_disconnect_alert, DisconnectAlertState& state, double ap_tick,
+                     double autopilot_engaged, EventSink& events);

@@ -2,7 +2,6 @@
 
 #include "gauges/autopilot/ap_events.h"
 #include "module/effects.h"
-#include "state/panel_state.h"
 
 using namespace ap_event;
 
@@ -32,32 +31,34 @@ double WrapHeading(double heading, int32_t step) {
 }
 }  // namespace
 
-void HeadingStep(PanelState& panel, int32_t step, const KnobInputs& inputs, EventSink& events) {
-    panel.mcp_heading = WrapHeading(panel.mcp_heading + step, step);
+void HeadingStep(double& mcp_heading, int32_t hdg_hold_engaged, int32_t step, const KnobInputs& inputs,
+                 EventSink& events) {
+    mcp_heading = WrapHeading(mcp_heading + step, step);
     // HDG HOLD keeps the aircraft on its present heading while the window moves.
-    events.SendValue(kSetHeading, panel.hdg_hold_engaged != 0 ? inputs.present_heading_deg : panel.mcp_heading);
+    events.SendValue(kSetHeading, hdg_hold_engaged != 0 ? inputs.present_heading_deg : mcp_heading);
 }
 
-void AltitudeStep(PanelState& panel, KnobState& state, int32_t step, const KnobInputs& inputs, EventSink& events) {
-    double altitude = panel.mcp_altitude + step;
+void AltitudeStep(double& mcp_altitude, const AltitudeKnobWords& words, KnobState& state, int32_t step,
+                  const KnobInputs& inputs, EventSink& events) {
+    double altitude = mcp_altitude + step;
     if (altitude < 0) altitude = 0;
     if (altitude > kHighestSelectableAltitudeFt) altitude = kHighestSelectableAltitudeFt;
-    panel.mcp_altitude = altitude;
-    if (panel.alt_hold_engaged != 0) {
+    mcp_altitude = altitude;
+    if (words.alt_hold_engaged != 0) {
         events.SendValue(kSetAltitude, inputs.present_altitude_ft);
-    } else if (panel.vs_engaged != 0 && panel.mcp_altitude != state.mcp_altitude_sent && inputs.altitude_hold != 0) {
+    } else if (words.vs_engaged != 0 && mcp_altitude != state.mcp_altitude_sent && inputs.altitude_hold != 0) {
         // A new target in V/S: the simulator's altitude hold is re-engaged towards it.
-        events.SendValue(kSetAltitude, panel.mcp_altitude);
+        events.SendValue(kSetAltitude, mcp_altitude);
         events.Send(kAltitudeHoldOff, 1);
         events.Send(kAltitudeHoldOn, 1);
     } else {
-        events.SendValue(kSetAltitude, panel.mcp_altitude);
+        events.SendValue(kSetAltitude, mcp_altitude);
     }
-    state.mcp_altitude_sent = panel.mcp_altitude;
+    state.mcp_altitude_sent = mcp_altitude;
 }
 
-void SpeedWindowStep(const PanelState& panel, const SpeedModeState& mode, StepDirection direction, EventSink& events) {
-    if (panel.vnav_speed != 0) return;  // VNAV commands the speed
+void SpeedWindowStep(int32_t vnav_speed, const SpeedModeState& mode, StepDirection direction, EventSink& events) {
+    if (vnav_speed != 0) return;  // VNAV commands the speed
     const bool mach = mode.mcp_speed_mach == 1;
     if (direction == StepDirection::kDown) {
         events.Send(mach ? kMachDown : kAirspeedDown, 1);
@@ -66,9 +67,9 @@ void SpeedWindowStep(const PanelState& panel, const SpeedModeState& mode, StepDi
     }
 }
 
-void SpeedKnobStep(const PanelState& panel, const SpeedModeState& mode, StepDirection direction,
-                   const KnobInputs& inputs, EventSink& events) {
-    if (panel.vnav_speed != 0) return;
+void SpeedKnobStep(int32_t vnav_speed, const SpeedModeState& mode, StepDirection direction, const KnobInputs& inputs,
+                   EventSink& events) {
+    if (vnav_speed != 0) return;
     if (mode.mcp_speed_mach == 1) {
         events.Send(direction == StepDirection::kDown ? kMachDown : kMachUp, 1);
         return;
@@ -81,8 +82,8 @@ void SpeedKnobStep(const PanelState& panel, const SpeedModeState& mode, StepDire
     }
 }
 
-void IasMachSwitch(const PanelState& panel, SpeedModeState& mode, const KnobInputs& inputs, EventSink& events) {
-    if (panel.vnav_speed != 0) return;
+void IasMachSwitch(int32_t vnav_speed, SpeedModeState& mode, const KnobInputs& inputs, EventSink& events) {
+    if (vnav_speed != 0) return;
     // A hold that is flying hands over to the other one.
     if (mode.mcp_speed_mach == 0) {
         if (inputs.airspeed_hold == 1) {
@@ -99,8 +100,9 @@ void IasMachSwitch(const PanelState& panel, SpeedModeState& mode, const KnobInpu
     }
 }
 
-void AtPush(const PanelState& panel, const SpeedModeState& mode, const KnobInputs& inputs, EventSink& events) {
-    if (panel.vnav_engaged != 0 || panel.vnav_speed != 0) return;
+void AtPush(int32_t vnav_engaged, int32_t vnav_speed, const SpeedModeState& mode, const KnobInputs& inputs,
+            EventSink& events) {
+    if (vnav_engaged != 0 || vnav_speed != 0) return;
     const bool airspeed_hold = inputs.airspeed_hold == 1;
     const bool mach_hold = inputs.mach_hold == 1;
     if (!airspeed_hold && !mach_hold) {

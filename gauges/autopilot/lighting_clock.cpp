@@ -1,9 +1,7 @@
 #include "gauges/autopilot/lighting_clock.h"
 
-#include "state/panel_state.h"
-
-void LightingClockStep(PanelState& panel, LightingClockState& clock, const LightingClockInputs& inputs) {
-    panel.time_of_day = inputs.time_of_day;
+void LightingClockStep(LightingWords words, LightingClockState& clock, const LightingClockInputs& inputs) {
+    words.time_of_day = inputs.time_of_day;
     clock.zulu_time = inputs.zulu_time;
 
     // The window spans the frame that opens it and the frame that closes it, 49 frames apart; the
@@ -15,9 +13,9 @@ void LightingClockStep(PanelState& panel, LightingClockState& clock, const Light
         clock.sim_frozen = clock.zulu_time == clock.zulu_time_mark ? 1 : 0;
     }
 
-    const bool night = panel.time_of_day != 1;
+    const bool night = words.time_of_day != 1;
     const bool lighting_powered = inputs.lighting_power > 0;
-    panel.backlight_on = night && lighting_powered ? 1 : 0;
-    panel.night_artwork = night && inputs.panel_light_switch != 0 && lighting_powered ? 1 : 0;
-    panel.alerts_enabled = inputs.alert_power > 0 && inputs.slew_active == 0 && clock.sim_frozen == 0 ? 1 : 0;
+    words.backlight_on = night && lighting_powered ? 1 : 0;
+    words.night_artwork = night && inputs.panel_light_switch != 0 && lighting_powered ? 1 : 0;
+    words.alerts_enabled = inputs.alert_power > 0 && inputs.slew_active == 0 && clock.sim_frozen == 0 ? 1 : 0;
 }

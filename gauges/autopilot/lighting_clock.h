@@ -6,8 +6,6 @@
 
 #include "module/records.h"
 
-struct PanelState;
-
 // The clock watch that notices a stopped simulation.
 struct LightingClockState {
     double zulu_time = 0;
@@ -27,4 +25,12 @@ struct LightingClockInputs {
 
 inline constexpr int32_t kClockCheckWindowFrames = 50;
 
-void LightingClockStep(PanelState& panel, LightingClockState& clock, const LightingClockInputs& inputs);
+// The shared words the step decides, each frame afresh.
+struct LightingWords {
+    double& time_of_day;  // the simulator's, kept for the gauges that read it
+    int32_t& backlight_on;
+    int32_t& night_artwork;
+    int32_t& alerts_enabled;
+};
+
+void LightingClockStep(LightingWords words, LightingClockState& clock, const LightingClockInputs& inputs);

@@ -22,7 +22,7 @@ void LnavPush(PanelState& panel, ModeState& modes, const ModeButtonInputs& input
     const double nav_hold = panel.nav_hold_light_value;
     if (!LnavEngaged(panel)) {
         const bool map = panel.efis_mode_sel == kEfisModeMap;
-        SetLnavMode(panel, map ? LnavMode::kLnav : LnavMode::kNav);
+        SetLnavMode(panel.lnav_mode, map ? LnavMode::kLnav : LnavMode::kNav);
         SetNavigationSource(map, inputs.nav_source_flag, events);
         if (low) {
             // Below 400 ft LNAV only arms; it engages at 400 ft.
@@ -33,7 +33,7 @@ void LnavPush(PanelState& panel, ModeState& modes, const ModeButtonInputs& input
         }
         return;
     }
-    SetLnavMode(panel, LnavMode::kOff);
+    SetLnavMode(panel.lnav_mode, LnavMode::kOff);
     SetNavigationSource(false, inputs.nav_source_flag, events);
     if (low) {
         modes.lnav_pending = 0;
@@ -84,7 +84,7 @@ void SpeedKnobPush(PanelState& panel) {
 }
 
 void VsPush(PanelState& panel) {
-    if (!VnavOrFlch(panel)) return;
+    if (!VnavOrFlch(panel.vnav_engaged, panel.flch_engaged)) return;
     panel.vnav_engaged = 0;
     panel.vnav_speed = 0;
     panel.flch_engaged = 0;
@@ -105,7 +105,7 @@ void HdgSelPush(PanelState& panel, EventSink& events) {
         panel.hdg_sel_engaged = 0;
         events.Send(kHeadingHoldOff, 1);
     }
-    SetLnavMode(panel, LnavMode::kOff);
+    SetLnavMode(panel.lnav_mode, LnavMode::kOff);
 }
 
 void HdgHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& events) {
@@ -122,11 +122,11 @@ void HdgHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& e
         panel.hdg_hold_engaged = 0;
         events.SendValue(kSetHeading, panel.mcp_heading);
     }
-    SetLnavMode(panel, LnavMode::kOff);
+    SetLnavMode(panel.lnav_mode, LnavMode::kOff);
 }
 
 void AltKnobPush(PanelState& panel, EventSink& events) {
-    if (VnavOrFlch(panel)) {
+    if (VnavOrFlch(panel.vnav_engaged, panel.flch_engaged)) {
         events.SendValue(kSetAltitude, panel.mcp_altitude);
         panel.alt_hold_engaged = 0;
         panel.vs_engaged = 0;
@@ -147,7 +147,7 @@ void AltKnobPush(PanelState& panel, EventSink& events) {
 }
 
 void AltHoldPush(PanelState& panel, const ModeButtonInputs& inputs, EventSink& events) {
-    if (VnavOrFlch(panel)) {
+    if (VnavOrFlch(panel.vnav_engaged, panel.flch_engaged)) {
         events.SendValue(kSetAltitude, inputs.present_altitude_ft);
         panel.vnav_engaged = 0;
         panel.flch_engaged = 0;
@@ -179,11 +179,11 @@ void ExclusiveModePush(int32_t& mine, int32_t& other, uint32_t my_on, uint32_t m
         }
         events.Send(my_on, 1);
         mine = 1;
-        SetLnavMode(panel, LnavMode::kOff);
+        SetLnavMode(panel.lnav_mode, LnavMode::kOff);
     } else if (other == 0) {
         events.Send(my_off, 1);
         mine = 0;
-        SetLnavMode(panel, LnavMode::kOff);
+        SetLnavMode(panel.lnav_mode, LnavMode::kOff);
     }
 }
 }  // namespace

@@ -3,20 +3,32 @@
 
 #include <cstdint>
 
-struct PanelState;
-
 struct ModeLightState {
     int32_t flch_climb_seen = 0;  // FLCH has been seen climbing or descending (V/S window non-zero)
 };
 
-// Also keeps the navigation-hold value the light saw, for the LNAV button.
-double LnavLightPicture(PanelState& panel, double nav_hold);
-double VnavLightPicture(const PanelState& panel);
-double FlchLightPicture(const PanelState& panel);
-double HdgHoldLightPicture(const PanelState& panel);
-double LocLightPicture(const PanelState& panel);
-double AppLightPicture(const PanelState& panel, double approach_hold);
-double VsLightPicture(const PanelState& panel, double vertical_speed_fpm, double altitude_hold);
-// Ends FLCH at level-off first, then decides the light with the FLCH that is left.
-double AltHoldLightPicture(PanelState& panel, ModeLightState& state, double altitude_hold);
+// The shared words the LNAV light reads.
+struct LnavLightWords {
+    int32_t lnav_mode = 0;
+    double radio_altitude = 0;  // ft
+};
+
+// The shared words the ALT HOLD light reads besides FLCH, which it may end.
+struct AltHoldLightWords {
+    int32_t alt_hold_engaged = 0;
+    int32_t vnav_engaged = 0;
+    double mcp_vs = 0;  // the V/S window's value
+};
+
+// Also keeps the navigation-hold value the light saw in nav_hold_light_value, for the LNAV button.
+double LnavLightPicture(double& nav_hold_light_value, const LnavLightWords& words, double nav_hold);
+double VnavLightPicture(int32_t vnav_engaged);
+double FlchLightPicture(int32_t flch_engaged);
+double HdgHoldLightPicture(int32_t hdg_hold_engaged);
+double LocLightPicture(int32_t loc_engaged);
+double AppLightPicture(int32_t loc_engaged, double approach_hold);
+double VsLightPicture(int32_t vnav_engaged, int32_t flch_engaged, double vertical_speed_fpm, double altitude_hold);
+// Ends FLCH (flch_engaged) at level-off first, then decides the light with the FLCH that is left.
+double AltHoldLightPicture(int32_t& flch_engaged, ModeLightState& state, const AltHoldLightWords& words,
+                           double altitude_hold);
 double AtLightPicture(double hold, double autothrottle_active);

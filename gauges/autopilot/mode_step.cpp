@@ -34,12 +34,13 @@ void NavigationSource(const PanelState& panel, ModeState& modes, const ModeStepI
 }
 
 void VnavFlchTakeOver(PanelState& panel, ModeState& modes, const ModeStepInputs& inputs, EventSink& events) {
-    if (!VnavOrFlch(panel)) return;
+    if (!VnavOrFlch(panel.vnav_engaged, panel.flch_engaged)) return;
     if (panel.radio_altitude <= kLnavVnavEngageHeightFt && inputs.altitude_hold != 0) {
         events.Send(kAltitudeHoldOff, 1);
         events.Send(kAltitudeHoldOff, 1);
     }
-    if (VnavOrFlch(panel) && panel.radio_altitude > kLnavVnavEngageHeightFt && modes.vnav_schedule_active == 0) {
+    if (VnavOrFlch(panel.vnav_engaged, panel.flch_engaged) && panel.radio_altitude > kLnavVnavEngageHeightFt &&
+        modes.vnav_schedule_active == 0) {
         events.Send(kAirspeedHoldOff, 1);
         events.Send(kAirspeedHoldOn, 1);
         events.Send(kAltitudeHoldOff, 1);
@@ -59,7 +60,9 @@ void TakeoffSpeed(const PanelState& panel, ModeState& modes, const ModeStepInput
 }
 
 void Schedule(const PanelState& panel, ModeState& modes, const ModeStepInputs& inputs) {
-    if (!VnavOrFlch(panel) || panel.radio_altitude <= kLnavVnavEngageHeightFt || modes.vnav_schedule_active != 1) return;
+    if (!VnavOrFlch(panel.vnav_engaged, panel.flch_engaged) || panel.radio_altitude <= kLnavVnavEngageHeightFt ||
+        modes.vnav_schedule_active != 1)
+        return;
     const double altitude = inputs.present_altitude_ft;
     const double target = inputs.target_altitude_ft;
     std::optional<ScheduleTarget> row;
@@ -81,7 +84,9 @@ void SendTargets(const PanelState& panel, const ModeState& modes, EventSink& eve
     // Nothing is sent while the simulator's vertical speed target is 0, so the schedule stops pushing
     // once the simulator has levelled off. The comparison is signed: a descent of -500 against a
     // window of -500 is no change.
-    if (!VnavOrFlch(panel) || panel.mcp_vs == 0 || static_cast<double>(modes.vnav_target_vs) == panel.mcp_vs) return;
+    if (!VnavOrFlch(panel.vnav_engaged, panel.flch_engaged) || panel.mcp_vs == 0 ||
+        static_cast<double>(modes.vnav_target_vs) == panel.mcp_vs)
+        return;
     events.Send(kSetVerticalSpeed, static_cast<uint32_t>(modes.vnav_target_vs));
     if (panel.vnav_engaged == 0) return;
     if (modes.vnav_target_speed < kMachSpeedBelow) {

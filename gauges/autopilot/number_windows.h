@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "gauges/autopilot/speed_mode.h"
-
-struct PanelState;
+#include "gauges/common/mode_predicates.h"
 
 struct WindowText {
     const char* format;  // printf-style, one int argument (blank texts ignore it)
@@ -19,9 +18,17 @@ inline constexpr uint32_t kHeadingWindowLength = 3;
 inline constexpr uint32_t kVsWindowLength = 5;
 inline constexpr uint32_t kAltitudeWindowLength = 5;
 
-WindowText SpeedWindowText(const PanelState& panel, const SpeedModeState& mode, double mach_target,
+// The shared words the HDG window reads.
+struct HeadingWindowWords {
+    int32_t hdg_hold_engaged = 0;
+    double mcp_heading = 0;  // the heading the crew selected
+};
+
+WindowText SpeedWindowText(int32_t vnav_speed, const SpeedModeState& mode, double mach_target,
                            double target_airspeed_kt);
-WindowText HeadingWindowText(const PanelState& panel, double selected_heading_deg);
-// Also keeps the window's value in mcp_vs for the mode logic.
-WindowText VsWindowText(PanelState& panel, double vertical_speed_fpm);
-WindowText AltitudeWindowText(const PanelState& panel, double target_altitude_ft);
+WindowText HeadingWindowText(const HeadingWindowWords& words, double selected_heading_deg);
+// Also keeps the window's value in mcp_vs for the mode logic; blank while ALT HOLD, VNAV or FLCH own
+// the vertical path.
+WindowText VsWindowText(double& mcp_vs, const VerticalPathWords& modes, double vertical_speed_fpm);
+// mcp_altitude: the altitude the crew selected, shown while ALT HOLD, VNAV or FLCH own the vertical path.
+WindowText AltitudeWindowText(const VerticalPathWords& modes, double mcp_altitude, double target_altitude_ft);

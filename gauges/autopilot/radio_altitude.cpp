@@ -1,7 +1,6 @@
 #include "gauges/autopilot/radio_altitude.h"
 
 #include "module/simulator_units.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kFeetPerMetre = 3.2804;
@@ -9,7 +8,6 @@ constexpr double kFeetPerMetre = 3.2804;
 constexpr double kGearHeightFt = 19;
 }  // namespace
 
-void RadioAltitudeStep(PanelState& panel, const RadioAltitudeInputs& inputs) {
-    panel.radio_altitude =
-        (inputs.aircraft_altitude_m - inputs.ground_altitude * kMetresPerGroundUnit) * kFeetPerMetre - kGearHeightFt;
+double RadioAltitudeFt(const RadioAltitudeInputs& inputs) {
+    return (inputs.aircraft_altitude_m - inputs.ground_altitude * kMetresPerGroundUnit) * kFeetPerMetre - kGearHeightFt;
 }

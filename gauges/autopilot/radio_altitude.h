@@ -2,11 +2,10 @@
 // and the overhead signs all use.
 #pragma once
 
-struct PanelState;
-
 struct RadioAltitudeInputs {
     double aircraft_altitude_m = 0;
     double ground_altitude = 0;  // 1/256 m
 };
 
-void RadioAltitudeStep(PanelState& panel, const RadioAltitudeInputs& inputs);
+// ft above the ground, for the shared word radio_altitude.
+double RadioAltitudeFt(const RadioAltitudeInputs& inputs);

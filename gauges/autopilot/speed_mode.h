@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-struct PanelState;
-
 struct SpeedModeState {
     int32_t mcp_speed_mach = 0;  // 0 IAS, 1 MACH
 };
@@ -13,4 +11,4 @@ struct SpeedModeState {
 void FollowSpeedHolds(SpeedModeState& state, double airspeed_hold, double mach_hold);
 
 // The IAS or MACH legend in the speed window: picture 0 IAS, 1 MACH; hidden while VNAV commands the speed.
-double SpeedModeLabelPicture(const PanelState& panel, const SpeedModeState& state);
+double SpeedModeLabelPicture(int32_t vnav_speed, const SpeedModeState& state);

@@ -12,6 +12,9 @@ enum class LnavMode : int32_t {
     kNav = 2,   // engaged with the selector elsewhere: annunciated NAV
 };
 
-inline LnavMode LnavModeOf(const PanelState& panel) { return static_cast<LnavMode>(panel.lnav_mode); }
-inline bool LnavEngaged(const PanelState& panel) { return LnavModeOf(panel) != LnavMode::kOff; }
-inline void SetLnavMode(PanelState& panel, LnavMode mode) { panel.lnav_mode = static_cast<int32_t>(mode); }
+inline LnavMode LnavModeOf(int32_t lnav_mode) { return static_cast<LnavMode>(lnav_mode); }
+inline bool LnavEngaged(int32_t lnav_mode) { return LnavModeOf(lnav_mode) != LnavMode::kOff; }
+inline void SetLnavMode(int32_t& lnav_mode, LnavMode mode) { lnav_mode = static_cast<int32_t>(mode); }
+
+inline LnavMode LnavModeOf(const PanelState& panel) { return LnavModeOf(panel.lnav_mode); }
+inline bool LnavEngaged(const PanelState& panel) { return LnavEngaged(panel.lnav_mode); }

@@ -21,6 +21,7 @@
 #include "gauges/overhead/control_words.h"
 #include "gauges/overhead/external_power.h"
 #include "gauges/pedestal/trim.h"
+#include "module/effects.h"
 #include "module/tick_hold.h"
 #include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
@@ -280,21 +281,21 @@ TEST(ClockWrap, TickHoldExpiresOnTime) {
 TEST(ClockWrap, AutopilotDisconnectAlertHoldsFiftyTicks) {
     ExpectHoldsItsTicksAcrossTheWrap([] {
         struct World {
-            PanelState panel;
+            int32_t autopilot_disconnect_alert = 0;
             DisconnectAlertState state;
+            double Light(double engaged, double now) {
+                return ApLightPicture(autopilot_disconnect_alert, state, now, engaged);
+            }
         };
         auto world = std::make_shared<World>();
         return TickRule{"A/P disconnect alert", kDisconnectAlertHoldTicks,
                         [world](double now) {
-                            world->panel.ap_tick = now - 1;
-                            ApLightPicture(world->panel, world->state, 1);
-                            world->panel.ap_tick = now;
-                            ApLightPicture(world->panel, world->state, 0);  // disengaged now
+                            world->Light(1, now - 1);
+                            world->Light(0, now);  // disengaged now
                         },
                         [world](double now) {
-                            world->panel.ap_tick = now;
-                            ApLightPicture(world->panel, world->state, 0);
-                            return world->panel.autopilot_disconnect_alert != 0;
+                            world->Light(0, now);
+                            return world->autopilot_disconnect_alert != 0;
                         }};
     });
 }
@@ -302,22 +303,23 @@ TEST(ClockWrap, AutopilotDisconnectAlertHoldsFiftyTicks) {
 TEST(ClockWrap, AutothrottleDisconnectAlertHoldsFiftyTicks) {
     ExpectHoldsItsTicksAcrossTheWrap([] {
         struct World {
-            PanelState panel;
+            int32_t autothrottle_disconnect_alert = 0;
             DisconnectAlertState state;
             RecordedSounds sounds;
+            // The A/T ARM switch by day, its warning behind an open gate.
+            void Switch(double position, double now) {
+                AtArmSwitchPicture(autothrottle_disconnect_alert, state, now, 0, GatedAlert{}, position, sounds);
+            }
         };
         auto world = std::make_shared<World>();
         return TickRule{"A/T disconnect alert", kDisconnectAlertHoldTicks,
                         [world](double now) {
-                            world->panel.ap_tick = now - 1;
-                            AtArmSwitchPicture(world->panel, world->state, 1, world->sounds);
-                            world->panel.ap_tick = now;
-                            AtArmSwitchPicture(world->panel, world->state, 0, world->sounds);  // off now
+                            world->Switch(1, now - 1);
+                            world->Switch(0, now);  // off now
                         },
                         [world](double now) {
-                            world->panel.ap_tick = now;
-                            AtArmSwitchPicture(world->panel, world->state, 0, world->sounds);
-                            return world->panel.autothrottle_disconnect_alert != 0;
+                            world->Switch(0, now);
+                            return world->autothrottle_disconnect_alert != 0;
                         }};
     });
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -269,6 +270,112 @@ TEST_F(ApGauge, FlightDirectorSwitchEndsAFinishedAutoland) {
     Draw(25);
     RunFrame();
     EXPECT_EQ(Panel().autoland_active, 0);
+}
+
+// The element callbacks hand each light the shared words it reads: with one mode word set at a time,
+// exactly the lights that read that word change.
+TEST_F(ApGauge, EachModeLightReadsItsOwnWords) {
+    fake.variables[0x6c] = 1;  // the simulator's altitude hold, which the V/S light needs
+    RunFrame();
+    const int lights[] = {9, 10, 11, 12, 15, 16};  // HDG HOLD, V/S, APP, LOC, VNAV, FLCH
+    SetSource(10, -500);                           // the V/S light's rate
+    SetSource(11, 1);                              // the APP light's approach hold
+    struct Case {
+        const char* word;
+        int32_t PanelState::*member;
+        std::vector<int> lit;
+    };
+    const Case cases[] = {
+        {"none", nullptr, {10, 11}},
+        {"hdg_sel_engaged", &PanelState::hdg_sel_engaged, {10, 11}},
+        {"hdg_hold_engaged", &PanelState::hdg_hold_engaged, {9, 10, 11}},
+        {"vs_engaged", &PanelState::vs_engaged, {10, 11}},
+        {"alt_hold_engaged", &PanelState::alt_hold_engaged, {10, 11}},
+        {"loc_engaged", &PanelState::loc_engaged, {10, 12}},
+        {"vnav_engaged", &PanelState::vnav_engaged, {11, 15}},
+        {"flch_engaged", &PanelState::flch_engaged, {11, 16}},
+        {"vnav_speed", &PanelState::vnav_speed, {10, 11}},
+        {"lnav_mode", &PanelState::lnav_mode, {10, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PanelState& panel = Panel();
+        panel.hdg_sel_engaged = panel.hdg_hold_engaged = panel.vs_engaged = panel.alt_hold_engaged = 0;
+        panel.loc_engaged = panel.vnav_engaged = panel.flch_engaged = panel.vnav_speed = panel.lnav_mode = 0;
+        if (c.member != nullptr) panel.*c.member = 1;
+        for (int light : lights) {
+            const bool lit = std::find(c.lit.begin(), c.lit.end(), light) != c.lit.end();
+            EXPECT_EQ(Draw(light), lit ? 1 : -1) << "element " << light;
+        }
+    }
+}
+
+// The V/S and ALTITUDE windows read the three modes that may own the vertical path, the HDG window
+// HDG HOLD and the crew's heading.
+TEST_F(ApGauge, WindowsReadTheModesThatOwnThem) {
+    SetSource(5, 45);    // the simulator's heading target
+    SetSource(6, -700);  // the simulator's vertical speed
+    SetSource(7, 8000);  // the simulator's altitude target
+    struct Case {
+        const char* word;
+        int32_t PanelState::*member;
+        const char* heading;
+        const char* vs;
+        const char* altitude;
+    };
+    const Case cases[] = {
+        {"none", nullptr, "045", "-0700", "08000"},
+        {"hdg_hold_engaged", &PanelState::hdg_hold_engaged, "123", "-0700", "08000"},
+        {"hdg_sel_engaged", &PanelState::hdg_sel_engaged, "045", "-0700", "08000"},
+        {"vs_engaged", &PanelState::vs_engaged, "045", "-0700", "08000"},
+        {"alt_hold_engaged", &PanelState::alt_hold_engaged, "045", "     ", "12000"},
+        {"vnav_engaged", &PanelState::vnav_engaged, "045", "     ", "12000"},
+        {"flch_engaged", &PanelState::flch_engaged, "045", "     ", "12000"},
+        {"vnav_speed", &PanelState::vnav_speed, "045", "-0700", "08000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PanelState& panel = Panel();
+        panel.hdg_sel_engaged = panel.hdg_hold_engaged = panel.vs_engaged = panel.alt_hold_engaged = 0;
+        panel.vnav_engaged = panel.flch_engaged = panel.vnav_speed = 0;
+        panel.mcp_heading = 123;
+        panel.mcp_altitude = 12000;
+        panel.mcp_vs = 0;
+        if (c.member != nullptr) panel.*c.member = 1;
+        Draw(5);
+        EXPECT_EQ(shown, c.heading);
+        Draw(6);
+        EXPECT_EQ(shown, c.vs);
+        EXPECT_EQ(panel.mcp_vs, -700);  // kept for the mode logic whatever the window shows
+        Draw(7);
+        EXPECT_EQ(shown, c.altitude);
+    }
+}
+
+// Day and night pictures follow night_artwork and nothing else of the lighting words.
+TEST_F(ApGauge, DayAndNightPicturesFollowTheNightArtwork) {
+    fake.expressions["(A:AUTOPILOT MAX BANK,degrees)"] = 25;
+    SetSource(22, 1);  // A/T ARM armed
+    SetSource(24, 1);  // the flight director switches on
+    SetSource(26, 1);
+    struct Case {
+        int32_t backlight_on;
+        int32_t night_artwork;
+        double day;    // the day pictures: A/T ARM, F/D, BANK LIMIT
+        double night;  // the night pictures: F/D, BANK LIMIT
+    };
+    for (const Case& c : {Case{0, 0, 1, -1}, Case{1, 0, 1, -1}, Case{1, 1, -1, 1}, Case{0, 1, -1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "backlight " << c.backlight_on << " night artwork " << c.night_artwork);
+        Panel().backlight_on = c.backlight_on;
+        Panel().night_artwork = c.night_artwork;
+        Autopilot().bank_limit.bank_limit_pos = 1;
+        EXPECT_EQ(Draw(22), c.day);
+        EXPECT_EQ(Draw(24), c.day);
+        EXPECT_EQ(Draw(28), c.day);
+        EXPECT_EQ(Draw(26), c.night);
+        EXPECT_EQ(Draw(29), c.night);
+        EXPECT_EQ(Panel().fd_switch_value, 1);
+    }
 }
 
 }  // namespace

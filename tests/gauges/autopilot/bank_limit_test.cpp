@@ -41,13 +41,13 @@ TEST(BankLimitDay, AtAutoDrivesTheMaximumBankTo25OneStepPerFrame) {
     PanelState panel;
     BankLimitState state;
     RecordedEvents events;
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 30.0, events), 0);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 30.0, events), 0);
     EXPECT_THAT(events.sent, ElementsAre(kDown));
-    BankLimitDayPicture(panel, state, 27.5, events);
-    BankLimitDayPicture(panel, state, 25.9, events);  // truncated to 25: there
+    BankLimitDayPicture(panel.night_artwork, state, 27.5, events);
+    BankLimitDayPicture(panel.night_artwork, state, 25.9, events);  // truncated to 25: there
     EXPECT_THAT(events.sent, ElementsAre(kDown, kDown));
     events.sent.clear();
-    BankLimitDayPicture(panel, state, 20, events);
+    BankLimitDayPicture(panel.night_artwork, state, 20, events);
     EXPECT_THAT(events.sent, ElementsAre(kUp));
 }
 
@@ -56,12 +56,12 @@ TEST(BankLimitDay, AtTheFirstMarkDrivesTowards4AndLeavesHigherMarksAlone) {
     BankLimitState state;
     RecordedEvents events;
     state.bank_limit_pos = 1;
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 5, events), 1);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 5, events), 1);
     EXPECT_THAT(events.sent, ElementsAre(kDown));
     events.sent.clear();
     state.bank_limit_pos = 3;
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 5, events), 3);
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 30, events), 3);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 5, events), 3);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 30, events), 3);
     EXPECT_THAT(events.sent, IsEmpty());
 }
 
@@ -70,11 +70,11 @@ TEST(BankLimit, DayAndNightPicturesAreNeverShownTogether) {
     BankLimitState state;
     state.bank_limit_pos = 2;
     RecordedEvents events;
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 25, events), 2);
-    EXPECT_EQ(BankLimitNightPicture(panel, state), -1);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 25, events), 2);
+    EXPECT_EQ(BankLimitNightPicture(panel.night_artwork, state), -1);
     panel.night_artwork = 1;
-    EXPECT_EQ(BankLimitDayPicture(panel, state, 25, events), -1);
-    EXPECT_EQ(BankLimitNightPicture(panel, state), 2);
+    EXPECT_EQ(BankLimitDayPicture(panel.night_artwork, state, 25, events), -1);
+    EXPECT_EQ(BankLimitNightPicture(panel.night_artwork, state), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "module/effects.h"
 #include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
 
@@ -19,10 +20,23 @@ protected:
         panel.ap_tick = 1000;
         panel.sounds.snd_atwarn = reinterpret_cast<AlertSound*>(&sound_slot);
     }
+    // The rules on this fixture's words, as the gauge binds them to the panel state.
+    double ApLight(double engaged) {
+        return ApLightPicture(panel.autopilot_disconnect_alert, state, panel.ap_tick, engaged);
+    }
+    double AtArmSwitch(double position) {
+        const GatedAlert warning{panel.alerts_enabled, panel.sounds.snd_atwarn};
+        return AtArmSwitchPicture(panel.autothrottle_disconnect_alert, state, panel.ap_tick, panel.night_artwork,
+                                  warning, position, sounds);
+    }
+    void Ap(double engaged) { ApPush(panel.autopilot_disconnect_alert, state, panel.ap_tick, engaged, events); }
+    void ApDisengage(double engaged) {
+        ApDisengagePush(panel.autopilot_disconnect_alert, state, panel.ap_tick, engaged, events);
+    }
     // Both A/P lights are drawn every frame.
     void DrawApLights(double engaged) {
-        ApLightPicture(panel, state, engaged);
-        ApLightPicture(panel, state, engaged);
+        ApLight(engaged);
+        ApLight(engaged);
     }
 
     PanelState panel;
@@ -33,12 +47,12 @@ protected:
 };
 
 TEST_F(DisconnectAlerts, AutopilotDisengagingRaisesTheAlertFor50Ticks) {
-    EXPECT_EQ(ApLightPicture(panel, state, 1), 1);
+    EXPECT_EQ(ApLight(1), 1);
     EXPECT_EQ(panel.autopilot_disconnect_alert, 0);
     panel.ap_tick = 1010;
-    EXPECT_EQ(ApLightPicture(panel, state, 0), -1);
+    EXPECT_EQ(ApLight(0), -1);
     EXPECT_EQ(panel.autopilot_disconnect_alert, 1);
-    ApLightPicture(panel, state, 0);
+    ApLight(0);
     panel.ap_tick = 1060;
     DrawApLights(0);
     EXPECT_EQ(panel.autopilot_disconnect_alert, 1);
@@ -53,54 +67,54 @@ TEST_F(DisconnectAlerts, NoAlertWithoutHavingSeenTheAutopilotEngaged) {
 }
 
 TEST_F(DisconnectAlerts, AtArmToOffPlaysTheWarningOnceWithAlertsEnabled) {
-    EXPECT_EQ(AtArmSwitchPicture(panel, state, 1, sounds), 1);
+    EXPECT_EQ(AtArmSwitch(1), 1);
     EXPECT_THAT(sounds.played, IsEmpty());
     panel.ap_tick = 1020;
-    EXPECT_EQ(AtArmSwitchPicture(panel, state, 0, sounds), 0);
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    EXPECT_EQ(AtArmSwitch(0), 0);
+    AtArmSwitch(0);
     EXPECT_THAT(sounds.played, ElementsAre(PlayedSound{panel.sounds.snd_atwarn, 100, 0}));
     EXPECT_EQ(panel.autothrottle_disconnect_alert, 1);
     panel.ap_tick = 1070;
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    AtArmSwitch(0);
     EXPECT_EQ(panel.autothrottle_disconnect_alert, 1);
     panel.ap_tick = 1071;  // 51 ticks later
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    AtArmSwitch(0);
     EXPECT_EQ(panel.autothrottle_disconnect_alert, 0);
 }
 
 TEST_F(DisconnectAlerts, AtArmToOffWithAlertsDisabledIsSilentButStillAlerts) {
     panel.alerts_enabled = 0;
-    AtArmSwitchPicture(panel, state, 1, sounds);
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    AtArmSwitch(1);
+    AtArmSwitch(0);
     EXPECT_THAT(sounds.played, IsEmpty());
     EXPECT_EQ(panel.autothrottle_disconnect_alert, 1);
     // The latch went with the silent disconnect: enabling alerts later plays nothing.
     panel.alerts_enabled = 1;
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    AtArmSwitch(0);
     EXPECT_THAT(sounds.played, IsEmpty());
 }
 
 TEST_F(DisconnectAlerts, AtArmThroughAnOtherPositionAlertsWithoutTheSound) {
-    AtArmSwitchPicture(panel, state, 1, sounds);
-    EXPECT_EQ(AtArmSwitchPicture(panel, state, 0.5, sounds), -1);
-    AtArmSwitchPicture(panel, state, 0, sounds);
+    AtArmSwitch(1);
+    EXPECT_EQ(AtArmSwitch(0.5), -1);
+    AtArmSwitch(0);
     EXPECT_THAT(sounds.played, IsEmpty());
     EXPECT_EQ(panel.autothrottle_disconnect_alert, 1);
 }
 
 TEST_F(DisconnectAlerts, AtArmDayPictureHidesAtNight) {
     panel.night_artwork = 1;
-    EXPECT_EQ(AtArmSwitchPicture(panel, state, 1, sounds), -1);
-    EXPECT_EQ(AtArmSwitchPicture(panel, state, 0, sounds), -1);
+    EXPECT_EQ(AtArmSwitch(1), -1);
+    EXPECT_EQ(AtArmSwitch(0), -1);
     EXPECT_EQ(sounds.played.size(), 1u);  // the rule still runs
 }
 
 TEST_F(DisconnectAlerts, ApPushEngagesOrDisengagesWithTheAlert) {
-    ApPush(panel, state, 0, events);
+    Ap(0);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAutopilotEngage, 1}));
     EXPECT_EQ(panel.autopilot_disconnect_alert, 0);
     events.sent.clear();
-    ApPush(panel, state, 1, events);
+    Ap(1);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAutopilotEngage, 0}));
     EXPECT_EQ(panel.autopilot_disconnect_alert, 1);
     EXPECT_EQ(state.ap_disconnect_tick, 1000);
@@ -108,16 +122,16 @@ TEST_F(DisconnectAlerts, ApPushEngagesOrDisengagesWithTheAlert) {
 
 TEST_F(DisconnectAlerts, ApPressedWhileTheAlertShowsDoesNothing) {
     panel.autopilot_disconnect_alert = 1;
-    ApPush(panel, state, 0, events);
-    ApPush(panel, state, 1, events);
-    ApDisengagePush(panel, state, 1, events);
+    Ap(0);
+    Ap(1);
+    ApDisengage(1);
     EXPECT_THAT(events.sent, IsEmpty());
 }
 
 TEST_F(DisconnectAlerts, ApDisengageActsOnlyOnAnEngagedAutopilot) {
-    ApDisengagePush(panel, state, 0, events);
+    ApDisengage(0);
     EXPECT_THAT(events.sent, IsEmpty());
-    ApDisengagePush(panel, state, 1, events);
+    ApDisengage(1);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAutopilotEngage, 0}));
     EXPECT_EQ(panel.autopilot_disconnect_alert, 1);
 }

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The words the step decides, bound to a panel state as the gauge binds them.
+LightingWords WordsOf(PanelState& panel) {
+    return {panel.time_of_day, panel.backlight_on, panel.night_artwork, panel.alerts_enabled};
+}
+
 LightingClockInputs Powered(double time_of_day, double panel_switch) {
     LightingClockInputs in;
     in.lighting_power = 1;
@@ -42,7 +47,7 @@ TEST(LightingClockStep, LightingWordsByTimeOfDaySwitchAndPower) {
         LightingClockState clock;
         LightingClockInputs in = Powered(c.time_of_day, c.panel_switch);
         in.lighting_power = c.lighting_power;
-        LightingClockStep(panel, clock, in);
+        LightingClockStep(WordsOf(panel), clock, in);
         SCOPED_TRACE(testing::Message() << "time " << c.time_of_day << " switch " << c.panel_switch << " power "
                                         << c.lighting_power);
         EXPECT_EQ(panel.backlight_on, c.backlight_on);
@@ -55,23 +60,23 @@ TEST(LightingClockStep, AlertGateNeedsPowerNoSlewAndARunningClock) {
     PanelState panel;
     LightingClockState clock;
     LightingClockInputs in = Powered(1, 0);
-    LightingClockStep(panel, clock, in);
+    LightingClockStep(WordsOf(panel), clock, in);
     EXPECT_EQ(panel.alerts_enabled, 1);
 
     in.alert_power = 0;
     in.zulu_time += 1;
-    LightingClockStep(panel, clock, in);
+    LightingClockStep(WordsOf(panel), clock, in);
     EXPECT_EQ(panel.alerts_enabled, 0) << "alert power exactly 0";
 
     in.alert_power = 1;
     in.slew_active = 1;
     in.zulu_time += 1;
-    LightingClockStep(panel, clock, in);
+    LightingClockStep(WordsOf(panel), clock, in);
     EXPECT_EQ(panel.alerts_enabled, 0) << "slewing silences in the same frame";
 
     in.slew_active = 0;
     in.zulu_time += 1;
-    LightingClockStep(panel, clock, in);
+    LightingClockStep(WordsOf(panel), clock, in);
     EXPECT_EQ(panel.alerts_enabled, 1) << "and the gate returns as soon as slewing ends";
 }
 
@@ -81,7 +86,7 @@ void RunFrames(PanelState& panel, LightingClockState& clock, int first, int last
     for (int frame = first; frame <= last; ++frame) {
         LightingClockInputs in = Powered(1, 0);
         in.zulu_time = zulu(frame);
-        LightingClockStep(panel, clock, in);
+        LightingClockStep(WordsOf(panel), clock, in);
     }
 }
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+// A panel state's words as the gauge binds them to the window rules.
+VerticalPathWords VerticalPath(const PanelState& panel) {
+    return {panel.alt_hold_engaged, panel.vnav_engaged, panel.flch_engaged};
+}
+HeadingWindowWords HeadingWords(const PanelState& panel) { return {panel.hdg_hold_engaged, panel.mcp_heading}; }
+
 // What the window shows: the rule's text written into a buffer of the window's length plus one.
 std::string Shown(const WindowText& text, uint32_t maximum_length) {
     char buffer[32] = {};
@@ -25,33 +31,33 @@ TEST(SpeedWindow, ShowsIasMachOrBlank) {
     SpeedModeState ias;
     SpeedModeState mach;
     mach.mcp_speed_mach = 1;
-    EXPECT_EQ(Shown(SpeedWindowText(panel, ias, 0.785, 250), kSpeedWindowLength), "250");
-    EXPECT_EQ(Shown(SpeedWindowText(panel, ias, 0.785, 99.9), kSpeedWindowLength), "099");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, ias, 0.785, 250), kSpeedWindowLength), "250");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, ias, 0.785, 99.9), kSpeedWindowLength), "099");
     // 0.785 x 100 = 78.5, truncated to 78.
-    EXPECT_EQ(Shown(SpeedWindowText(panel, mach, 0.785, 250), kSpeedWindowLength), ".78");
-    EXPECT_EQ(Shown(SpeedWindowText(panel, mach, 0.05, 250), kSpeedWindowLength), ".05");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, mach, 0.785, 250), kSpeedWindowLength), ".78");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, mach, 0.05, 250), kSpeedWindowLength), ".05");
     panel.vnav_speed = 1;
-    EXPECT_EQ(Shown(SpeedWindowText(panel, mach, 0.785, 250), kSpeedWindowLength), "   ");
-    EXPECT_EQ(Shown(SpeedWindowText(panel, ias, 0.785, 250), kSpeedWindowLength), "   ");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, mach, 0.785, 250), kSpeedWindowLength), "   ");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, ias, 0.785, 250), kSpeedWindowLength), "   ");
 }
 
 TEST(SpeedWindow, ReturnsTheNumberItShowsAndMachDigitsWhenBlank) {
     PanelState panel;
     SpeedModeState mode;
-    EXPECT_EQ(SpeedWindowText(panel, mode, 0.5, 250).result, 250);
+    EXPECT_EQ(SpeedWindowText(panel.vnav_speed, mode, 0.5, 250).result, 250);
     mode.mcp_speed_mach = 1;
-    EXPECT_EQ(SpeedWindowText(panel, mode, 0.5, 250).result, 50);
+    EXPECT_EQ(SpeedWindowText(panel.vnav_speed, mode, 0.5, 250).result, 50);
     panel.vnav_speed = 1;
-    EXPECT_EQ(SpeedWindowText(panel, mode, 0.5, 250).result, 50);
+    EXPECT_EQ(SpeedWindowText(panel.vnav_speed, mode, 0.5, 250).result, 50);
 }
 
 TEST(SpeedWindow, AbsurdValuesStayWithinTheWindow) {
     PanelState panel;
     SpeedModeState mach;
     mach.mcp_speed_mach = 1;
-    EXPECT_EQ(Shown(SpeedWindowText(panel, mach, 123.45, 0), kSpeedWindowLength), ".12");
-    EXPECT_EQ(Shown(SpeedWindowText(panel, SpeedModeState{}, 0, 1e12), kSpeedWindowLength), "214");
-    EXPECT_EQ(Shown(SpeedWindowText(panel, SpeedModeState{}, 0, kNaN), kSpeedWindowLength), "000");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, mach, 123.45, 0), kSpeedWindowLength), ".12");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, SpeedModeState{}, 0, 1e12), kSpeedWindowLength), "214");
+    EXPECT_EQ(Shown(SpeedWindowText(panel.vnav_speed, SpeedModeState{}, 0, kNaN), kSpeedWindowLength), "000");
 }
 
 TEST(SpeedHolds, DecideIasOrMachWhileOneIsOn) {
@@ -69,25 +75,25 @@ TEST(SpeedHolds, DecideIasOrMachWhileOneIsOn) {
 TEST(SpeedModeLabel, ShowsIasOrMachUnlessVnavCommandsTheSpeed) {
     PanelState panel;
     SpeedModeState mode;
-    EXPECT_EQ(SpeedModeLabelPicture(panel, mode), 0);
+    EXPECT_EQ(SpeedModeLabelPicture(panel.vnav_speed, mode), 0);
     mode.mcp_speed_mach = 1;
-    EXPECT_EQ(SpeedModeLabelPicture(panel, mode), 1);
+    EXPECT_EQ(SpeedModeLabelPicture(panel.vnav_speed, mode), 1);
     panel.vnav_speed = 1;
-    EXPECT_EQ(SpeedModeLabelPicture(panel, mode), -1);
+    EXPECT_EQ(SpeedModeLabelPicture(panel.vnav_speed, mode), -1);
 }
 
 TEST(HeadingWindow, ShowsTheSimulatorsHeadingOrTheHeldSelection) {
     PanelState panel;
     panel.mcp_heading = 45;
-    EXPECT_EQ(Shown(HeadingWindowText(panel, 5), kHeadingWindowLength), "005");
-    EXPECT_EQ(Shown(HeadingWindowText(panel, 0), kHeadingWindowLength), "360");
-    EXPECT_EQ(HeadingWindowText(panel, 0).result, 360);
-    EXPECT_EQ(Shown(HeadingWindowText(panel, 359.9), kHeadingWindowLength), "359");
+    EXPECT_EQ(Shown(HeadingWindowText(HeadingWords(panel), 5), kHeadingWindowLength), "005");
+    EXPECT_EQ(Shown(HeadingWindowText(HeadingWords(panel), 0), kHeadingWindowLength), "360");
+    EXPECT_EQ(HeadingWindowText(HeadingWords(panel), 0).result, 360);
+    EXPECT_EQ(Shown(HeadingWindowText(HeadingWords(panel), 359.9), kHeadingWindowLength), "359");
     panel.hdg_hold_engaged = 1;
-    EXPECT_EQ(Shown(HeadingWindowText(panel, 5), kHeadingWindowLength), "045");
-    EXPECT_EQ(HeadingWindowText(panel, 5).result, 45);
+    EXPECT_EQ(Shown(HeadingWindowText(HeadingWords(panel), 5), kHeadingWindowLength), "045");
+    EXPECT_EQ(HeadingWindowText(HeadingWords(panel), 5).result, 45);
     panel.mcp_heading = 0;
-    EXPECT_EQ(Shown(HeadingWindowText(panel, 5), kHeadingWindowLength), "360");
+    EXPECT_EQ(Shown(HeadingWindowText(HeadingWords(panel), 5), kHeadingWindowLength), "360");
 }
 
 TEST(VsWindow, ShowsSignedRatesOrFiveBlanks) {
@@ -117,14 +123,14 @@ TEST(VsWindow, ShowsSignedRatesOrFiveBlanks) {
         panel.vnav_engaged = c.vnav;
         panel.flch_engaged = c.flch;
         panel.alt_hold_engaged = c.alt_hold;
-        EXPECT_EQ(Shown(VsWindowText(panel, c.vs), kVsWindowLength), c.shown);
+        EXPECT_EQ(Shown(VsWindowText(panel.mcp_vs, VerticalPath(panel), c.vs), kVsWindowLength), c.shown);
     }
 }
 
 TEST(VsWindow, KeepsItsValueForTheModeLogic) {
     PanelState panel;
     panel.alt_hold_engaged = 1;
-    const WindowText text = VsWindowText(panel, -700);
+    const WindowText text = VsWindowText(panel.mcp_vs, VerticalPath(panel), -700);
     EXPECT_EQ(panel.mcp_vs, -700);
     EXPECT_EQ(text.result, -700);
 }
@@ -132,19 +138,21 @@ TEST(VsWindow, KeepsItsValueForTheModeLogic) {
 TEST(AltitudeWindow, ShowsTheTargetOrTheSelectedAltitude) {
     PanelState panel;
     panel.mcp_altitude = 12000;
-    EXPECT_EQ(Shown(AltitudeWindowText(panel, 8000), kAltitudeWindowLength), "08000");
-    EXPECT_EQ(Shown(AltitudeWindowText(panel, -50), kAltitudeWindowLength), "00000");
-    EXPECT_EQ(AltitudeWindowText(panel, -50).result, 0);
-    EXPECT_EQ(Shown(AltitudeWindowText(panel, 35000.7), kAltitudeWindowLength), "35000");
-    for (int32_t PanelState::*mode : {&PanelState::alt_hold_engaged, &PanelState::vnav_engaged, &PanelState::flch_engaged}) {
+    EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(panel), panel.mcp_altitude, 8000), kAltitudeWindowLength), "08000");
+    EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(panel), panel.mcp_altitude, -50), kAltitudeWindowLength), "00000");
+    EXPECT_EQ(AltitudeWindowText(VerticalPath(panel), panel.mcp_altitude, -50).result, 0);
+    EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(panel), panel.mcp_altitude, 35000.7), kAltitudeWindowLength),
+              "35000");
+    for (int32_t PanelState::*mode :
+         {&PanelState::alt_hold_engaged, &PanelState::vnav_engaged, &PanelState::flch_engaged}) {
         PanelState p = panel;
         p.*mode = 1;
-        EXPECT_EQ(Shown(AltitudeWindowText(p, 8000), kAltitudeWindowLength), "12000");
-        EXPECT_EQ(AltitudeWindowText(p, 8000).result, 8000);
+        EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(p), p.mcp_altitude, 8000), kAltitudeWindowLength), "12000");
+        EXPECT_EQ(AltitudeWindowText(VerticalPath(p), p.mcp_altitude, 8000).result, 8000);
         p.mcp_altitude = -10;
-        EXPECT_EQ(Shown(AltitudeWindowText(p, 8000), kAltitudeWindowLength), "00000");
+        EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(p), p.mcp_altitude, 8000), kAltitudeWindowLength), "00000");
     }
-    EXPECT_EQ(Shown(AltitudeWindowText(panel, 1e9), kAltitudeWindowLength), "10000");
+    EXPECT_EQ(Shown(AltitudeWindowText(VerticalPath(panel), panel.mcp_altitude, 1e9), kAltitudeWindowLength), "10000");
 }
 
 }  // namespace
