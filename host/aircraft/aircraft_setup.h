@@ -3,6 +3,7 @@
 // the run starts. Every field has the default a scenario gets when it leaves it out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct AircraftSetup {
     bool engines_running = false;
     double weight_lb = 220000;  // gross, with the fuel
     double fuel_lb = 20000;     // in the tanks, the two mains filled first
+
+    // A ground power unit at the stand. It is plugged in while the aircraft is parked there (on the
+    // ground, standing still, both engines stopped: when the panel lights EXT PWR ON) and feeds the
+    // buses once the battery switch brings the electrical system up. Left unset, there is one when the
+    // run starts on the ground with the engines stopped (at the gate), and none otherwise.
+    std::optional<bool> ground_power;
+    bool HasGroundPower() const { return ground_power.value_or(on_ground && !engines_running); }
 };
 
 }  // namespace torvik_host

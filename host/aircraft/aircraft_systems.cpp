@@ -1,6 +1,9 @@
 // The aircraft's systems, a frame at a time:
 // - electrical: the buses are powered from the battery (its switch on), an engine's generator (its
-//   control switch on and the engine running) or the APU's (its switch on and the APU at speed);
+//   control switch on and the engine running), the APU's (its switch on and the APU at speed) or the
+//   stand's ground power (plugged in while parked, on the ground, standing still with both engines
+//   stopped, as the panel's EXT PWR ON lights have it; this panel has no EXT PWR switch, so the
+//   battery switch, which brings the electrical system up, is what puts it on the buses);
 //   the battery shows 28 V, and 5 A of discharge while nothing charges it;
 // - the APU: spools to 100 % in eight seconds once started with the buses powered, runs down at
 //   10 % a second once stopped; at 95 % it gives bleed air and its generator;
@@ -55,7 +58,9 @@ void FlyingAircraft::StepSystems(Simulator& simulator, const Inputs& in, double 
     bool generator[2];
     for (int side = 0; side < 2; ++side) generator[side] = in.generator_control[side] && engines_[side].running;
     const bool apu_generator = in.apu_generator && apu_rpm_ >= kApuOnSpeed;
-    const bool charging = generator[0] || generator[1] || apu_generator;
+    const bool parked = state_.on_ground && ground_roll_ == 0 && !engines_[0].running && !engines_[1].running;
+    external_power_ = setup_.HasGroundPower() && parked && in.battery;
+    const bool charging = generator[0] || generator[1] || apu_generator || external_power_;
     powered_ = in.battery || charging;
     Put(simulator, kElectricalPower, powered_ ? 1 : 0);
     Put(simulator, kLightingPower, powered_ ? 1 : 0);

@@ -101,6 +101,7 @@ public:
     const FuelTanks& Fuel() const { return fuel_; }
     const Runway& Field() const { return runway_; }
     const atmosphere::Air& AirNow() const { return air_; }
+    bool OnExternalPower() const { return external_power_; }
 
     static constexpr double kStepSeconds = 1.0 / 18;
 
@@ -134,6 +135,7 @@ private:
     double apu_rpm_ = 0;
     double hydraulic_psi_[3] = {0, 0, 0};
     bool powered_ = false;
+    bool external_power_ = false;  // the stand's ground power on the buses
     bool autobrake_active_ = false;
     bool started_ = false;
     double roll_rate_ = 0;   // degrees per second, right positive

@@ -500,7 +500,7 @@ AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
                       {"runway_heading", "runway_length", "field_elevation", "ils_identifier", "ils_frequency",
                        "glideslope", "terrain", "wind_direction", "wind_speed", "sea_level_pressure",
                        "temperature_deviation", "on_ground", "distance", "offset", "altitude", "heading", "airspeed",
-                       "vertical_speed", "flaps", "gear_down", "engines_running", "weight", "fuel"},
+                       "vertical_speed", "flaps", "gear_down", "engines_running", "weight", "fuel", "ground_power"},
                       "in the [aircraft] table");
     AircraftSetup setup;
     // A number within [low, high], or the default when the field is absent.
@@ -580,6 +580,11 @@ AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
     }
     flag("gear_down", setup.gear_down);
     flag("engines_running", setup.engines_running);
+    if (table->get("ground_power") != nullptr) {
+        bool ground_power = false;
+        flag("ground_power", ground_power);
+        setup.ground_power = ground_power;
+    }
     number("weight", setup.weight_lb, 150000, 400000, "pounds, gross");
     number("fuel", setup.fuel_lb, 0, 160000, "pounds");
     if (setup.fuel_lb >= setup.weight_lb) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "host/aircraft/aircraft_variables.h"
 #include "host/aircraft/atmosphere.h"
@@ -522,7 +523,9 @@ TEST(FlyingAircraft, TheWindCarriesTheAircraftOffItsHeadingAndNavigationHoldFlie
 }
 
 TEST(FlyingAircraft, TheSystemsFollowTheirSwitchesAndSources) {
-    Flight flight(OnTheRunway(false));
+    AircraftSetup no_ground_power = OnTheRunway(false);
+    no_ground_power.ground_power = false;  // the battery alone, then the APU
+    Flight flight(no_ground_power);
     Simulator& s = flight.simulator;
     auto psi = [&](int system) { return flight.V(av::kHydraulicPressure[system]) * 144 / 16384; };
     flight.Run(1);
@@ -572,6 +575,66 @@ TEST(FlyingAircraft, TheSystemsFollowTheirSwitchesAndSources) {
     EXPECT_NEAR(running.V(av::kHydraulicPressure[0]) * 144 / 16384, 3200, 1);
     EXPECT_EQ(running.V(av::kGeneratorOnLine[0]), 1);
     EXPECT_EQ(running.V(av::kFuelPressure[0]), 1000);
+}
+
+TEST(FlyingAircraft, GroundPowerFeedsTheBusesWhileParkedWithTheBatteryOn) {
+    // The stand's ground power is plugged in while the aircraft is parked (on the ground, standing
+    // still, both engines stopped) and goes on the buses with the battery switch: the battery then
+    // charges instead of showing its 5 A of discharge. Left unset, a stand at the gate has one.
+    struct Case {
+        const char* what;
+        std::optional<bool> ground_power;
+        bool engines_running;
+        double rolling_kt;  // the aircraft moving along the runway at the start, engines or none
+        bool battery;
+        bool external, powered;
+        double amps;
+    };
+    const Case cases[] = {
+        {"at the gate", std::nullopt, false, 0, true, true, true, 0},
+        {"at the gate, battery off", std::nullopt, false, 0, false, false, false, 0},
+        {"no ground power at this stand", false, false, 0, true, false, true, 5},
+        {"ground power, an engine running", true, true, 0, true, false, true, 0},  // the generators charge
+        {"ground power, rolling", true, false, 15, true, false, true, 5},
+    };
+    for (const Case& c : cases) {
+        AircraftSetup setup = OnTheRunway(c.engines_running);
+        setup.ground_power = c.ground_power;
+        setup.airspeed_kt = c.rolling_kt;
+        Flight flight(setup);
+        flight.simulator.SetVariable(av::kBattery, c.battery ? 1 : 0);
+        flight.Run(0.5);
+        EXPECT_EQ(flight.aircraft.OnExternalPower(), c.external) << c.what;
+        EXPECT_EQ(flight.V(av::kElectricalPower), c.powered ? 1 : 0) << c.what;
+        EXPECT_EQ(flight.V(av::kBatteryAmps), c.amps) << c.what;
+    }
+    // Rolling to a stop with the engines stopped: once it stands still the ground power is back on.
+    AircraftSetup rolling = OnTheRunway(false);
+    rolling.ground_power = true;
+    rolling.airspeed_kt = 5;
+    Flight flight(rolling);
+    flight.simulator.SetVariable(av::kBattery, 1);
+    const double took = flight.Until([&] { return flight.V(av::kGroundSpeedMs) == 0; }, 300);
+    ASSERT_GE(took, 0);
+    flight.Run(0.2);
+    EXPECT_TRUE(flight.aircraft.OnExternalPower());
+    EXPECT_EQ(flight.V(av::kBatteryAmps), 0);
+    // An engine started on the stand takes it off the buses (its generator, with its control on, charges).
+    Flight starting(OnTheRunway(false));
+    Simulator& s = starting.simulator;
+    s.SetVariable(av::kBattery, 1);
+    s.SetExpression(av::kApuSwitch, 1);
+    starting.Run(10);  // the APU at speed: bleed air for the start
+    ASSERT_TRUE(starting.aircraft.OnExternalPower());
+    s.SetExpression(av::kStarter[0], 1);
+    s.SetVariable(av::kFuelControl[0], 16384);
+    starting.Until([&] { return starting.V(av::kEngineRunning[0]) != 0; }, 60);
+    starting.Run(0.2);
+    EXPECT_FALSE(starting.aircraft.OnExternalPower());
+    EXPECT_EQ(starting.V(av::kBatteryAmps), 5);  // neither its generator's control nor the APU generator is on
+    s.SetVariable(av::kGeneratorControl[0], 1);
+    starting.Run(0.2);
+    EXPECT_EQ(starting.V(av::kBatteryAmps), 0);
 }
 
 TEST(FlyingAircraft, TheAltimeterReadsItsSettingAndTheRadioAltimeterTheTerrain) {

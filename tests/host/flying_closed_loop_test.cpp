@@ -146,6 +146,62 @@ engines_running = true
     }
 }
 
+TEST(FlyingClosedLoop, GroundPowerAtTheGateLightsExtPwrAndChargesTheBatteryUntilAnEngineRuns) {
+    // Parked at the gate with the engines stopped, the battery switched on at 2 s: the panel lights
+    // PRIMARY EXT PWR ON and the lower display's ELEC page shows the battery charging from the stand's
+    // ground power (0 A), or discharging (5 A) at a stand without one. The APU started and the left
+    // engine run up (its generator control off, the APU generator off): once the engine runs the EXT PWR
+    // light goes out and the ground power with it, and the battery discharges.
+    struct Case {
+        const char* ground_power;  // the [aircraft] line
+        const char* amps_parked;
+    };
+    const Case cases[] = {{"", "00"}, {"ground_power = true", "00"}, {"ground_power = false", "05"}};
+    for (const Case& c : cases) {
+        std::string text = std::string(R"toml(
+duration = 60
+[aircraft]
+on_ground = true
+)toml") + c.ground_power + R"toml(
+[variables]
+0xa = 1
+0x143 = 16383
+)toml";
+        text += Click(2, "OH", 37, 102);      // BATTERY
+        text += Click(3, "MFDC", 24, 103);    // the ELEC page
+        text += Click(4, "OH", 168, 106);     // APU selector ON ...
+        text += Click(5, "OH", 168, 106);     // ... START
+        text += Click(17, "OH", 400, 33);     // L START
+        text += Click(26, "THR", 285, 421);   // L FUEL CONTROL RUN
+        bool light_parked = false, light_running = true;
+        std::string amps_parked, amps_running;
+        bool powered_parked = false;
+        RunOptions options;
+        options.after_frame = [&](Session& session) {
+            const double now = session.Sim().TimeSeconds();
+            const ElementView* light = session.Runner().Element("OH", 21);  // PRIMARY EXT PWR ON
+            const ElementView* amps = session.Runner().Element("EICAS2", 47);  // main battery amps
+            if (now >= 10 && now < 10.05) {
+                light_parked = light->drawn;
+                amps_parked = amps->text;
+                powered_parked = session.Sim().Variable(av::kElectricalPower) > 0;
+            }
+            if (now >= 58 && now < 58.05) {
+                light_running = light->drawn;
+                amps_running = amps->text;
+            }
+        };
+        const RunReport report = RunScenario(ParseScenarioText(text, "gpu.toml"), options);
+        ASSERT_TRUE(report.faults.empty());
+        EXPECT_TRUE(light_parked) << c.ground_power;
+        EXPECT_TRUE(powered_parked) << c.ground_power;
+        EXPECT_EQ(amps_parked, c.amps_parked) << c.ground_power;
+        EXPECT_EQ(report.final_variables.at(av::kEngineRunning[0]), 1) << c.ground_power;
+        EXPECT_FALSE(light_running) << c.ground_power;
+        EXPECT_EQ(amps_running, "05") << c.ground_power;
+    }
+}
+
 // An ILS approach to runway 09 (threshold at the origin, 10,000 ft long) from 12 nm out and 2 nm left
 // of the centreline, on a heading 30 degrees off the localizer's course, at 2500 ft below the
 // glideslope, with landing flaps and the gear down, autobrake 3.
