@@ -2,7 +2,7 @@
 // - heading hold turns to the selected heading, banking 2.5 degrees per degree to go, at most the
 //   bank limit ("(A:AUTOPILOT MAX BANK,degrees)"); navigation hold flies the selected course as a
 //   track; approach hold captures the localizer within 2 degrees of its course (the simulator's
-//   heading hold then disengages) and flies the centreline with a track ten seconds ahead;
+//   heading and navigation holds then disengage) and flies the centreline with a track ten seconds ahead;
 // - altitude hold climbs or descends at the selected vertical speed towards the target altitude (with
 //   none selected it sets its default 1800 ft/min toward it), captures it a tenth of the climb rate (in feet) before it (at least 60 ft; the simulator's
 //   vertical speed then goes to 0) and holds it; approach hold with the glideslope armed captures
@@ -97,9 +97,13 @@ void FlyingAircraft::Fly(Simulator& simulator, Inputs& in, double& bank_command,
     double steering = 0;  // on the ground: the rollout's turn rate, degrees per second
     if (in.approach_hold && !ap.localizer_captured && ils.localizer_received &&
         std::fabs(ils.localizer_deg) < kLocalizerCaptureDeg) {
+        // The localizer replaces the other lateral modes: the simulator's heading and navigation holds
+        // disengage (the panel's LNAV light, which shows the navigation hold above 400 ft, goes out).
         ap.localizer_captured = true;
         Put(simulator, kHeadingHold, 0);
+        Put(simulator, kNavHold, 0);
         in.heading_hold = false;
+        in.nav_hold = false;
     }
     if (ap.localizer_captured) {
         const double look_ahead = std::fmax(kLookAheadSeconds * state_.ground_speed, 300);

@@ -637,6 +637,32 @@ TEST(FlyingAircraft, GroundPowerFeedsTheBusesWhileParkedWithTheBatteryOn) {
     EXPECT_EQ(starting.V(av::kBatteryAmps), 0);
 }
 
+TEST(FlyingAircraft, TheLocalizerCapturedEndsTheHeadingAndNavigationHolds) {
+    // On the extended centreline 10 nm out, heading down the localizer, with the heading and
+    // navigation holds both on: approach hold captures at once and both holds go to 0; without
+    // approach hold they stay as they are.
+    struct Case {
+        bool approach;
+        double holds_after;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        AircraftSetup setup = InCruise(3000, 180);
+        setup.distance_nm = 10;
+        setup.heading_deg = 90;
+        Flight flight(setup);
+        Engage(flight, 180);
+        Simulator& s = flight.simulator;
+        s.SetVariable(av::kNavHold, 1);
+        s.SetVariable(av::kHeadingHold, 1);
+        s.SetVariable(av::kApproachHold, c.approach ? 1 : 0);
+        flight.Run(1);
+        EXPECT_EQ(flight.aircraft.Autoflight().localizer_captured, c.approach);
+        EXPECT_EQ(flight.V(av::kNavHold), c.holds_after) << c.approach;
+        EXPECT_EQ(flight.V(av::kHeadingHold), c.holds_after) << c.approach;
+        EXPECT_EQ(flight.V(av::kApproachHold), c.approach ? 1 : 0);
+    }
+}
+
 TEST(FlyingAircraft, TheAltimeterReadsItsSettingAndTheRadioAltimeterTheTerrain) {
     AircraftSetup setup = InCruise(3000, 200);
     setup.distance_nm = 10;
