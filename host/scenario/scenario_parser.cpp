@@ -543,8 +543,8 @@ AircraftSetup ReadAircraft(const Reader& reader, const toml::node& node) {
             const toml::table* point = item.as_table();
             if (point == nullptr) reader.Fail(item.source(), "terrain", "expected { distance = ..., elevation = ... }");
             reader.OnlyFields(*point, {"distance", "elevation"}, "in a terrain point");
-            // Bounded like the aircraft's own distance and a field's elevation: the ground's height reaches
-            // the panel as 1/256 m, and a height no earth has would only overflow what reads it.
+            // Bounded like the aircraft's own distance and a field's elevation: ground higher than any
+            // mountain lifts the aircraft onto it, where no air is and its engines stop.
             auto bounded = [&](std::string_view field, double low, double high, const char* what) {
                 const std::string name(field);
                 const toml::node& value = reader.Required(*point, name, what);
