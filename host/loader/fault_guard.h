@@ -5,6 +5,7 @@
 // exception handler that does the same.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <string>
 
@@ -31,13 +32,41 @@ std::string DescribeFault(const ModuleFault& fault);
 void InstallFaultGuard();
 void RemoveFaultGuard();
 
-// Calls call(data); true when it returned, false when it faulted (then *fault says how).
-bool CallGuarded(void (*call)(void* data), void* data, ModuleFault* fault);
+// Many calls into the module under one guard: a frame calls the module some five hundred times,
+// and setting a jump point for each call cost more than the host's own work around it. The caller
+// raises `in_module` just before each call and lowers it just after; only a fault while it is raised
+// is the module's. A fault in the host's own code between the calls goes to the handler that was
+// there before, as it does outside any guard.
+struct GuardedStretch {
+    volatile std::sig_atomic_t in_module = 0;
+};
 
-// The same for any callable; what it writes to its captures stays as far as it got.
+// Runs body(data), which makes its calls into the module as above: true when it returned, false
+// when the module faulted (then *fault says how, and body went no further than the faulting call:
+// nothing it had on its stack between here and the fault is destroyed, so it must own nothing there
+// that is needed afterwards).
+bool RunGuarded(GuardedStretch& stretch, void (*body)(void* data), void* data, ModuleFault* fault);
+
+template <typename Body>
+bool RunGuarded(GuardedStretch& stretch, Body& body, ModuleFault* fault) {
+    return RunGuarded(stretch, [](void* data) { (*static_cast<Body*>(data))(); }, &body, fault);
+}
+
+// One call into the module under its own guard: true when it returned, false when it faulted (then
+// *fault says how). What a callable writes to its captures stays as far as it got.
 template <typename Call>
 bool CallGuarded(Call& call, ModuleFault* fault) {
-    return CallGuarded([](void* data) { (*static_cast<Call*>(data))(); }, &call, fault);
+    GuardedStretch stretch;
+    auto body = [&] {
+        stretch.in_module = 1;
+        call();
+        stretch.in_module = 0;
+    };
+    return RunGuarded(stretch, body, fault);
+}
+inline bool CallGuarded(void (*call)(void* data), void* data, ModuleFault* fault) {
+    auto bound = [call, data] { call(data); };
+    return CallGuarded(bound, fault);
 }
 
 }  // namespace torvik_host

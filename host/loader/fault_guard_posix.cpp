@@ -17,6 +17,7 @@ constexpr size_t kAlternateStackBytes = 64 * 1024;
 struct Guarded {
     sigjmp_buf jump;
     ModuleFault fault;
+    const GuardedStretch* stretch = nullptr;
 };
 
 // The guarded call running on this thread, if any: a fault on another thread is none of ours.
@@ -68,7 +69,7 @@ void Record(ModuleFault& fault, int signal, const siginfo_t* info, const void* c
 }
 
 void OnFault(int signal, siginfo_t* info, void* context) {
-    if (Guarded* guarded = t_guarded) {
+    if (Guarded* guarded = t_guarded; guarded != nullptr && guarded->stretch->in_module != 0) {
         t_guarded = nullptr;
         Record(guarded->fault, signal, info, context);
         siglongjmp(guarded->jump, 1);
@@ -130,22 +131,24 @@ void RemoveFaultGuard() {
     g_installed = false;
 }
 
-bool CallGuarded(void (*call)(void* data), void* data, ModuleFault* fault) {
+bool RunGuarded(GuardedStretch& stretch, void (*body)(void* data), void* data, ModuleFault* fault) {
     if (!g_installed) {
-        call(data);
+        body(data);
         return true;
     }
     Guarded guarded;
+    guarded.stretch = &stretch;
     Guarded* const outer = t_guarded;
     // The mask is not saved: the handler runs with SA_NODEFER, so the jump leaves it as it was, and
-    // not saving it keeps each guarded call free of a system call.
+    // not saving it keeps the guard free of a system call.
     if (sigsetjmp(guarded.jump, 0) != 0) {
+        stretch.in_module = 0;
         t_guarded = outer;
         if (fault != nullptr) *fault = guarded.fault;
         return false;
     }
     t_guarded = &guarded;
-    call(data);
+    body(data);
     t_guarded = outer;
     return true;
 }

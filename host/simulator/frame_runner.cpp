@@ -239,17 +239,12 @@ void FrameRunner::NoteCrash(const ModuleCall& call, const ModuleFault& fault) {
     crash_ = std::move(crash);
 }
 
-double FrameRunner::CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t gauge,
+double FrameRunner::CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source,
                                 size_t position, const char* which) {
     if (callback == nullptr) return source.value;
-    double result = 0;
-    ModuleCall call;
-    call.kind = ModuleCall::Kind::kElementCallback;
-    call.gauge = gauge;
-    call.element = position;
-    call.callback = which;
-    call.code = reinterpret_cast<const void*>(callback);
-    CallModule(call, [&] { result = callback(element); });
+    Enter(ModuleCall::Kind::kElementCallback, position, which, reinterpret_cast<const void*>(callback));
+    const double result = callback(element);
+    Leave();
     return result;
 }
 
@@ -267,21 +262,37 @@ void FrameRunner::Install() {
 }
 
 void FrameRunner::RunFrame() {
-    for (size_t g = 0; g < gauges_.size() && !crash_; ++g) {
+    if (crash_) return;
+    // One guard for the whole frame. A fault jumps straight back here from the call it came in,
+    // past everything between; nothing on the way owns anything (an element's view is written only
+    // after its callbacks have returned), so the views stay as the last whole drawing left them.
+    ModuleFault fault;
+    auto frame = [this] { DrawGauges(); };
+    if (RunGuarded(frame_guard_, frame, &fault)) return;
+    NoteCrash(calling_, fault);
+    if (calling_.kind == ModuleCall::Kind::kElementCallback) {
+        // The gauge's count as far as the faulting element, which keeps what it showed before.
+        const std::vector<ElementView>& elements = views_[calling_.gauge].elements;
+        int drawn = 0;
+        for (size_t i = 0; i <= calling_.element && i < elements.size(); ++i) drawn += elements[i].drawn ? 1 : 0;
+        views_[calling_.gauge].drawn = drawn;
+    }
+}
+
+void FrameRunner::DrawGauges() {
+    for (size_t g = 0; g < gauges_.size(); ++g) {
         Gauge& gauge = *gauges_[g];
         current_gauge_ = g;
         if (GaugeHeader* header = gauge.header; header->gauge_callback != nullptr) {
-            ModuleCall call;
-            call.kind = ModuleCall::Kind::kGaugeCallback;
-            call.gauge = g;
-            call.service = kServicePreDraw;
-            call.code = reinterpret_cast<const void*>(header->gauge_callback);
-            if (!CallModule(call, [&] { header->gauge_callback(header, kServicePreDraw, 0); })) return;
+            Enter(ModuleCall::Kind::kGaugeCallback, 0, "", reinterpret_cast<const void*>(header->gauge_callback),
+                  kServicePreDraw);
+            header->gauge_callback(header, kServicePreDraw, 0);
+            Leave();
         }
         ElementView* const shown = views_[g].elements.data();
         const size_t count = gauge.order.size();
         int drawn = 0;
-        for (size_t i = 0; i < count && !crash_; ++i) {
+        for (size_t i = 0; i < count; ++i) {
             DrawElement(gauge, shown[i], i);
             if (shown[i].drawn) ++drawn;
         }
@@ -291,39 +302,34 @@ void FrameRunner::RunFrame() {
 
 void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position) {
     GaugeElement* element = gauge.order[position];
-    // An element whose callback faulted keeps what it showed before: it was never drawn again.
-    const auto values = shown.values;
-    const int picture = shown.picture;
-    std::string text_before = std::move(shown.text);
-    shown.values = {};
-    shown.text.clear();
-    shown.picture = 0;
+    // Written to the view only once every callback of the element has returned: an element whose
+    // callback faulted keeps what it showed before, as it was never drawn again.
+    std::array<double, 3> values{};
+    int picture = 0;
 
     switch (element->kind) {
         case kElementNeedle: {
             auto* needle = reinterpret_cast<NeedleElement*>(element);
             Refresh(needle->source, simulator_);
-            shown.values[0] = CallElement(needle->callback, element, needle->source, current_gauge_, position, "");
+            values[0] = CallElement(needle->callback, element, needle->source, position, "");
             break;
         }
         case kElementString: {
             auto* text = reinterpret_cast<StringElement*>(element);
             for (ModuleVar& source : text->sources) Refresh(source, simulator_);
             std::vector<unsigned char>& buffer = gauge.text_buffers[position];
-            if (buffer.empty()) break;
+            if (buffer.empty()) {
+                shown.text.clear();
+                break;
+            }
             const size_t size = text->maximum_length + 1;
             std::memset(buffer.data(), 0, size);
             std::memset(buffer.data() + size, kGuardByte, kGuardBytes);
             text->text_buffer = reinterpret_cast<char*>(buffer.data());
             if (text->callback != nullptr) {
-                ModuleCall call;
-                call.kind = ModuleCall::Kind::kElementCallback;
-                call.gauge = current_gauge_;
-                call.element = position;
-                call.code = reinterpret_cast<const void*>(text->callback);
-                double result = 0;
-                if (!CallModule(call, [&] { result = text->callback(element); })) break;
-                shown.values[0] = result;
+                Enter(ModuleCall::Kind::kElementCallback, position, "", reinterpret_cast<const void*>(text->callback));
+                values[0] = text->callback(element);
+                Leave();
             }
             const bool overrun = std::memcmp(buffer.data() + size, kGuard.data(), kGuardBytes) != 0;
             const void* end = std::memchr(buffer.data(), 0, size);
@@ -341,26 +347,23 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             auto* slider = reinterpret_cast<SliderElement*>(element);
             Refresh(slider->horizontal_source, simulator_);
             Refresh(slider->vertical_source, simulator_);
-            shown.values[0] = CallElement(slider->horizontal_callback, element, slider->horizontal_source, current_gauge_, position,
-                                          "horizontal");
-            shown.values[1] = CallElement(slider->vertical_callback, element, slider->vertical_source, current_gauge_, position,
-                                          "vertical");
+            values[0] = CallElement(slider->horizontal_callback, element, slider->horizontal_source, position, "horizontal");
+            values[1] = CallElement(slider->vertical_callback, element, slider->vertical_source, position, "vertical");
             break;
         }
         case kElementIcon: {
             auto* icon = reinterpret_cast<IconElement*>(element);
             Refresh(icon->source, simulator_);
-            shown.values[0] = CallElement(icon->callback, element, icon->source, current_gauge_, position, "");
-            shown.picture = PictureOf(shown.values[0], icon->picture_count);
+            values[0] = CallElement(icon->callback, element, icon->source, position, "");
+            picture = PictureOf(values[0], icon->picture_count);
             break;
         }
         case kElementMovingImage: {
             auto* image = reinterpret_cast<MovingImageElement*>(element);
             Refresh(image->horizontal_source, simulator_);
             Refresh(image->vertical_source, simulator_);
-            shown.values[0] = image->horizontal_source.value;
-            shown.values[1] = CallElement(image->vertical_callback, element, image->vertical_source, current_gauge_, position,
-                                          "vertical");
+            values[0] = image->horizontal_source.value;
+            values[1] = CallElement(image->vertical_callback, element, image->vertical_source, position, "vertical");
             break;
         }
         case kElementSprite: {
@@ -368,20 +371,15 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             for (SpriteSource& source : sprite->sources) Refresh(source.variable, simulator_);
             static constexpr const char* kAxes[] = {"horizontal", "vertical", "rotation"};
             for (size_t i = 0; i < 3; ++i) {
-                shown.values[i] =
-                    CallElement(sprite->callbacks[i], element, sprite->sources[i].variable, current_gauge_, position, kAxes[i]);
+                values[i] = CallElement(sprite->callbacks[i], element, sprite->sources[i].variable, position, kAxes[i]);
             }
             break;
         }
         default:
             break;
     }
-    if (crash_) {
-        shown.values = values;
-        shown.picture = picture;
-        shown.text = std::move(text_before);
-        return;
-    }
+    shown.values = values;
+    shown.picture = picture;
     shown.hidden_flag = (element->image_flags & kHiddenFlag) != 0;
     shown.drawn = !shown.hidden_flag && !(element->kind == kElementIcon && shown.picture < 0);
 }

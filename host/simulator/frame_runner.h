@@ -110,11 +110,24 @@ public:
 
 private:
     Gauge* Find(const std::string& gauge_name) const;
+    void DrawGauges();
     void DrawElement(Gauge& gauge, ElementView& shown, size_t position);
     void Fault(std::string message);
     void NoteCrash(const ModuleCall& call, const ModuleFault& fault);
-    double CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t gauge,
-                       size_t position, const char* which);
+    double CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t position,
+                       const char* which);
+    // Within a frame: notes the call about to be made (what a fault report names) and marks the
+    // module running; Leave marks it returned.
+    void Enter(ModuleCall::Kind kind, size_t element, const char* which, const void* code, int32_t service = 0) {
+        calling_.kind = kind;
+        calling_.gauge = current_gauge_;
+        calling_.service = service;
+        calling_.element = element;
+        calling_.callback = which;
+        calling_.code = code;
+        frame_guard_.in_module = 1;
+    }
+    void Leave() { frame_guard_.in_module = 0; }
 
     Simulator& simulator_;
     std::vector<std::unique_ptr<Gauge>> gauges_;
@@ -124,6 +137,9 @@ private:
     std::set<uint32_t> source_variables_;
     std::optional<ModuleCrash> crash_;
     size_t current_gauge_ = 0;
+    // A frame's calls into the module share one guard; `calling_` is the call under way.
+    GuardedStretch frame_guard_;
+    ModuleCall calling_;
 };
 
 }  // namespace torvik_host

@@ -14,6 +14,7 @@ struct Guarded {
     // structured-exception frames, none of which the module's compiler registers.
     void* jump[5];
     ModuleFault fault;
+    const GuardedStretch* stretch = nullptr;
 };
 
 thread_local Guarded* t_guarded = nullptr;
@@ -62,7 +63,9 @@ bool Record(ModuleFault& fault, const EXCEPTION_RECORD& record) {
 
 LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
     Guarded* guarded = t_guarded;
-    if (guarded == nullptr || !Record(guarded->fault, *exception->ExceptionRecord)) return EXCEPTION_CONTINUE_SEARCH;
+    // Between the calls a guarded stretch makes, the host's own faults are not the module's.
+    if (guarded == nullptr || guarded->stretch->in_module == 0) return EXCEPTION_CONTINUE_SEARCH;
+    if (!Record(guarded->fault, *exception->ExceptionRecord)) return EXCEPTION_CONTINUE_SEARCH;
     t_guarded = nullptr;
     t_resuming = guarded;
 #if defined(_M_IX86) || defined(__i386__)
@@ -86,21 +89,23 @@ void RemoveFaultGuard() {
     g_handler = nullptr;
 }
 
-bool CallGuarded(void (*call)(void* data), void* data, ModuleFault* fault) {
+bool RunGuarded(GuardedStretch& stretch, void (*body)(void* data), void* data, ModuleFault* fault) {
     if (g_handler == nullptr) {
-        call(data);
+        body(data);
         return true;
     }
     Guarded guarded;
+    guarded.stretch = &stretch;
     Guarded* volatile outer = t_guarded;
     if (__builtin_setjmp(guarded.jump) != 0) {
+        stretch.in_module = 0;
         t_guarded = outer;
         if (fault != nullptr) *fault = t_resuming->fault;
         t_resuming = nullptr;
         return false;
     }
     t_guarded = &guarded;
-    call(data);
+    body(data);
     t_guarded = outer;
     return true;
 }
