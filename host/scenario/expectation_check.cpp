@@ -13,6 +13,8 @@ namespace torvik_host {
 namespace {
 // An interval's list of what came instead of the expected sound or event stops here.
 constexpr size_t kOccurrencesShown = 6;
+// The gauge whose message lines the message rows and the alerts rule read, every frame.
+const std::string kEicas = "EICAS";
 
 std::string Seconds(double time_s) { return fmt::format("{} s", FormatNumber(time_s)); }
 
@@ -54,11 +56,13 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 }  // namespace
 
-std::string TrimmedText(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+std::string TrimmedText(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string Expectation::Describe() const {
     std::string what;
@@ -195,8 +199,11 @@ void ExpectationCheck::CheckRow(size_t index, const FrameFacts& facts) {
         }
         return;
     }
+    // What the frame showed is put in words only for a row that fails in it: a row that holds costs
+    // no formatting. The second look reads the same frame, so its lowest and highest stay as they are.
+    const bool holds = StateHolds(state, facts, nullptr);
     std::string saw;
-    const bool holds = StateHolds(state, facts, saw);
+    if (!holds && (!row.sometime || last)) StateHolds(state, facts, &saw);
     if (!row.sometime) {
         if (!holds) {
             Decide(index, false, facts.frame, fmt::format("at {} {}", Moment(facts.frame), saw));
@@ -217,29 +224,29 @@ void ExpectationCheck::CheckRow(size_t index, const FrameFacts& facts) {
     }
 }
 
-bool ExpectationCheck::StateHolds(RowState& state, const FrameFacts& facts, std::string& saw) const {
+bool ExpectationCheck::StateHolds(RowState& state, const FrameFacts& facts, std::string* saw) const {
     const Expectation& row = *state.row;
     switch (row.kind) {
         case Expectation::Kind::kValue: {
             const double value = facts.value(row.value);
             if (std::isnan(value)) {
-                saw = "it had no value";
+                if (saw != nullptr) *saw = "it had no value";
                 return false;
             }
             state.lowest = state.any_reading ? std::min(state.lowest, value) : value;
             state.highest = state.any_reading ? std::max(state.highest, value) : value;
             state.any_reading = true;
-            saw = fmt::format("it was {}", FormatWatched(value));
+            if (saw != nullptr) *saw = fmt::format("it was {}", FormatWatched(value));
             if (row.equals) return std::fabs(value - *row.equals) <= row.tolerance;
             return (!row.minimum || value >= *row.minimum) && (!row.maximum || value <= *row.maximum);
         }
         case Expectation::Kind::kElement: {
             const ElementView* view = facts.element(row.gauge, row.element);
             if (view == nullptr) {
-                saw = fmt::format("the module has no element {} of {}", row.element, row.gauge);
+                if (saw != nullptr) *saw = fmt::format("the module has no element {} of {}", row.element, row.gauge);
                 return false;
             }
-            saw = "it was " + DescribeShown(*view);
+            if (saw != nullptr) *saw = "it was " + DescribeShown(*view);
             if (!row.shown) return !view->drawn;
             if (!view->drawn) return false;
             if (row.picture) return view->kind == kElementIcon && view->picture == *row.picture;
@@ -248,13 +255,16 @@ bool ExpectationCheck::StateHolds(RowState& state, const FrameFacts& facts, std:
         }
         case Expectation::Kind::kMessage: {
             std::vector<std::string> on;
+            bool showing = false;
             for (int index : message_elements_) {
-                const ElementView* view = index == 0 ? nullptr : facts.element("EICAS", index);
+                const ElementView* view = index == 0 ? nullptr : facts.element(kEicas, index);
                 if (view == nullptr || !view->drawn) continue;
-                if (std::string text = TrimmedText(view->text); !text.empty()) on.push_back(std::move(text));
+                const std::string_view text = TrimmedView(view->text);
+                if (text.empty()) continue;
+                showing = showing || text == row.message;
+                if (saw != nullptr) on.emplace_back(text);
             }
-            const bool showing = std::find(on.begin(), on.end(), row.message) != on.end();
-            saw = on.empty() ? "the EICAS showed no message" : "the EICAS showed " + Listed(on);
+            if (saw != nullptr) *saw = on.empty() ? "the EICAS showed no message" : "the EICAS showed " + Listed(on);
             return showing == row.happens;
         }
         case Expectation::Kind::kSound:
@@ -268,12 +278,12 @@ void ExpectationCheck::CheckAlerts(size_t index, const FrameFacts& facts) {
     RowState& state = states_[index];
     for (size_t line = 0; line < message_elements_.size(); ++line) {
         if (!alert_lines_[line] || message_elements_[line] == 0) continue;
-        const ElementView* view = facts.element("EICAS", message_elements_[line]);
+        const ElementView* view = facts.element(kEicas, message_elements_[line]);
         if (view == nullptr || !view->drawn) continue;
-        std::string text = TrimmedText(view->text);
+        const std::string_view text = TrimmedView(view->text);
         if (text.empty() || std::find(allowed_alerts_.begin(), allowed_alerts_.end(), text) != allowed_alerts_.end()) continue;
         if (std::find(state.unexpected.begin(), state.unexpected.end(), text) != state.unexpected.end()) continue;
-        state.unexpected.push_back(text);
+        state.unexpected.emplace_back(text);
         const std::string seen = fmt::format("\"{}\" from {}", text, Moment(facts.frame));
         if (!outcomes_[index].decided) {
             Decide(index, false, facts.frame, "the EICAS showed " + seen);

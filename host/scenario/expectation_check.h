@@ -69,7 +69,8 @@ private:
     };
     void CheckRow(size_t index, const FrameFacts& facts);
     void CheckAlerts(size_t index, const FrameFacts& facts);
-    bool StateHolds(RowState& state, const FrameFacts& facts, std::string& saw) const;
+    // Whether the row's state holds in this frame; *saw, when asked for, says what the frame showed.
+    bool StateHolds(RowState& state, const FrameFacts& facts, std::string* saw) const;
     void Decide(size_t index, bool met, uint64_t frame, std::string saw);
 
     std::vector<std::string> allowed_alerts_;
@@ -82,5 +83,6 @@ private:
 
 // The text without the blanks at its ends.
 std::string TrimmedText(std::string_view text);
+std::string_view TrimmedView(std::string_view text);
 
 }  // namespace torvik_host

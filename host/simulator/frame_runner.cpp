@@ -304,14 +304,16 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
     GaugeElement* element = gauge.order[position];
     // Written to the view only once every callback of the element has returned: an element whose
     // callback faulted keeps what it showed before, as it was never drawn again.
-    std::array<double, 3> values{};
+    // Three scalars rather than an array: copied into the view as one 16-byte load, an array just
+    // written a double at a time stalled the frame on every element.
+    double first = 0, second = 0, third = 0;
     int picture = 0;
 
     switch (element->kind) {
         case kElementNeedle: {
             auto* needle = reinterpret_cast<NeedleElement*>(element);
             Refresh(needle->source, simulator_);
-            values[0] = CallElement(needle->callback, element, needle->source, position, "");
+            first = CallElement(needle->callback, element, needle->source, position, "");
             break;
         }
         case kElementString: {
@@ -328,7 +330,7 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             text->text_buffer = reinterpret_cast<char*>(buffer.data());
             if (text->callback != nullptr) {
                 Enter(ModuleCall::Kind::kElementCallback, position, "", reinterpret_cast<const void*>(text->callback));
-                values[0] = text->callback(element);
+                first = text->callback(element);
                 Leave();
             }
             const bool overrun = std::memcmp(buffer.data() + size, kGuard.data(), kGuardBytes) != 0;
@@ -347,38 +349,39 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             auto* slider = reinterpret_cast<SliderElement*>(element);
             Refresh(slider->horizontal_source, simulator_);
             Refresh(slider->vertical_source, simulator_);
-            values[0] = CallElement(slider->horizontal_callback, element, slider->horizontal_source, position, "horizontal");
-            values[1] = CallElement(slider->vertical_callback, element, slider->vertical_source, position, "vertical");
+            first = CallElement(slider->horizontal_callback, element, slider->horizontal_source, position, "horizontal");
+            second = CallElement(slider->vertical_callback, element, slider->vertical_source, position, "vertical");
             break;
         }
         case kElementIcon: {
             auto* icon = reinterpret_cast<IconElement*>(element);
             Refresh(icon->source, simulator_);
-            values[0] = CallElement(icon->callback, element, icon->source, position, "");
-            picture = PictureOf(values[0], icon->picture_count);
+            first = CallElement(icon->callback, element, icon->source, position, "");
+            picture = PictureOf(first, icon->picture_count);
             break;
         }
         case kElementMovingImage: {
             auto* image = reinterpret_cast<MovingImageElement*>(element);
             Refresh(image->horizontal_source, simulator_);
             Refresh(image->vertical_source, simulator_);
-            values[0] = image->horizontal_source.value;
-            values[1] = CallElement(image->vertical_callback, element, image->vertical_source, position, "vertical");
+            first = image->horizontal_source.value;
+            second = CallElement(image->vertical_callback, element, image->vertical_source, position, "vertical");
             break;
         }
         case kElementSprite: {
             auto* sprite = reinterpret_cast<SpriteElement*>(element);
             for (SpriteSource& source : sprite->sources) Refresh(source.variable, simulator_);
-            static constexpr const char* kAxes[] = {"horizontal", "vertical", "rotation"};
-            for (size_t i = 0; i < 3; ++i) {
-                values[i] = CallElement(sprite->callbacks[i], element, sprite->sources[i].variable, position, kAxes[i]);
-            }
+            first = CallElement(sprite->callbacks[0], element, sprite->sources[0].variable, position, "horizontal");
+            second = CallElement(sprite->callbacks[1], element, sprite->sources[1].variable, position, "vertical");
+            third = CallElement(sprite->callbacks[2], element, sprite->sources[2].variable, position, "rotation");
             break;
         }
         default:
             break;
     }
-    shown.values = values;
+    shown.values[0] = first;
+    shown.values[1] = second;
+    shown.values[2] = third;
     shown.picture = picture;
     shown.hidden_flag = (element->image_flags & kHiddenFlag) != 0;
     shown.drawn = !shown.hidden_flag && !(element->kind == kElementIcon && shown.picture < 0);
