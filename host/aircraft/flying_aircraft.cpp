@@ -260,11 +260,12 @@ void FlyingAircraft::Write(Simulator& simulator, const Inputs& in) {
     // The simulator counts bank with the left wing down positive.
     Put(simulator, kBankDeg, -state_.bank_deg);
     Put(simulator, kBankDeg360, Wrap360(-state_.bank_deg));
-    Put(simulator, kPitchDeg, state_.pitch_deg);
+    // ... and pitch with the nose down positive. The flight director's commands are attitudes in the
+    // same senses: the panel's bars stand off the aircraft symbol by pitch - 0x319 and bank - 0x31a,
+    // the correction to fly.
+    Put(simulator, kPitchDeg, -state_.pitch_deg);
     Put(simulator, kSideslip, 0);
-    // The flight director's bars show pitch - 0x319 and bank - 0x31a: the commands are written so
-    // that each bar stands off the aircraft symbol by the correction to fly.
-    Put(simulator, kDirectorPitch, 2 * state_.pitch_deg - autoflight_.pitch_command_deg);
+    Put(simulator, kDirectorPitch, -autoflight_.pitch_command_deg);
     Put(simulator, kDirectorRoll, -autoflight_.bank_command_deg);
     Put(simulator, kWeight, state_.mass_kg);
 

@@ -17,7 +17,8 @@
 //   reference point (in pixels of the gauge, as the tables give it; a reference point above or left of the
 //   position is taken as an offset from the position); the picture is centred on the
 //   reference point, turned by rotation value x scale degrees (positive counter-clockwise) and offset by
-//   the offset values x scales along its turned axes.
+//   the offset values x scales along its turned axes, counted as the rotation counts: x to the right,
+//   y upward.
 // - string: the text box filled with the background colour, the text in the text colour, centred on
 //   one line, in a free face close to the named one ("quartz" a seven-segment face, "Courier New"
 //   Liberation Mono, "Arial" Liberation Sans, "Trebuchet MS" DejaVu Sans Condensed), sized so that the

@@ -242,7 +242,10 @@ private:
         const double degrees = values[2] * sprite.sources[2].scale;
         cairo_translate(cr_, centre_x, centre_y);
         cairo_rotate(cr_, -degrees * kPi / 180.0);
-        cairo_translate(cr_, values[0] * sprite.sources[0].scale, values[1] * sprite.sources[1].scale);
+        // The offsets count in the sense the rotation does, x to the right and y upward: the attitude
+        // sphere, the one sprite that moves, rises by its value (the simulator's pitch, nose down
+        // positive, times 3) as the nose goes down.
+        cairo_translate(cr_, values[0] * sprite.sources[0].scale, -values[1] * sprite.sources[1].scale);
         cairo_set_source_surface(cr_, bitmap, -width / 2.0, -height / 2.0);
         cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
         cairo_paint(cr_);

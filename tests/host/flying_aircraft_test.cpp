@@ -181,9 +181,10 @@ TEST(FlyingAircraft, StartsInSteadyFlightAsSetUp) {
     EXPECT_NEAR(flight.V(av::kHeadingDeg), 90, 0.01);
     EXPECT_EQ(flight.V(av::kOnGround), 0);
     EXPECT_EQ(flight.V(av::kEngineRunning[0]), 1);
-    // A level aircraft at 250 kt pitches a little nose up; its engines run at climb-to-cruise N1.
-    EXPECT_GT(flight.V(av::kPitchDeg), 0);
-    EXPECT_LT(flight.V(av::kPitchDeg), 6);
+    // A level aircraft at 250 kt pitches a little nose up (the simulator's pitch counts nose down
+    // positive); its engines run at climb-to-cruise N1.
+    EXPECT_LT(flight.V(av::kPitchDeg), 0);
+    EXPECT_GT(flight.V(av::kPitchDeg), -6);
     EXPECT_GT(flight.V(av::kN1[0]), 40);
     EXPECT_LT(flight.V(av::kN1[0]), 90);
     // The radio altitude the panel computes from 0x49 and 0x2 reads the height above the terrain.
@@ -427,7 +428,7 @@ TEST(FlyingAircraft, TheCrewFliesByHandWithTheAutopilotOff) {
     flight.Run(10);  // rolled in (5 degrees a second) and pitched up
     EXPECT_NEAR(flight.aircraft.State().bank_deg, 20, 0.01);
     EXPECT_NEAR(flight.V(av::kBankDeg), -20, 0.01);  // the simulator's bank: left wing down positive
-    EXPECT_NEAR(flight.V(av::kPitchDeg), 6, 0.3);
+    EXPECT_NEAR(flight.V(av::kPitchDeg), -6, 0.3);  // the simulator's pitch: nose down positive
     EXPECT_GT(flight.V(av::kVerticalSpeed), 0);
     const double before = flight.aircraft.State().heading_deg;
     const double speed = flight.aircraft.State().true_airspeed;
@@ -781,7 +782,7 @@ TEST(FlyingAircraft, ToGaInTheAirGoesAroundFromTheApproach) {
         EXPECT_EQ(flight.V(av::kOnGround), 0) << c.press_ft;
         EXPECT_GT(flight.V(av::kN1[0]), 85) << c.press_ft;              // go-around thrust
         EXPECT_GT(flight.V(av::kVerticalSpeed) / 256 / kFoot * 60, 1500) << c.press_ft;
-        EXPECT_NEAR(flight.V(av::kPitchDeg), 15, 3) << c.press_ft;      // the TO/GA pitch
+        EXPECT_NEAR(-flight.V(av::kPitchDeg), 15, 3) << c.press_ft;     // the TO/GA pitch, nose up
         EXPECT_NEAR(flight.V(av::kHeadingDeg), 90, 1) << c.press_ft;
         // Held off the glide path: the glideslope is not captured again while TO/GA flies.
         EXPECT_FALSE(flight.aircraft.Autoflight().glideslope_captured) << c.press_ft;

@@ -202,6 +202,53 @@ on_ground = true
     }
 }
 
+TEST(FlyingClosedLoop, TheFlightDirectorsPitchBarStandsAboveTheSymbolForAClimbAndBelowForADescent) {
+    // Level at 8000 ft, flown by hand (the autopilot off), the flight director on with the simulator's
+    // altitude hold toward a higher or a lower altitude: the director commands the default climb or
+    // descent, and its pitch bar (offset on the display by its value x its scale, down positive) stands
+    // above the aircraft symbol for the climb and below it for the descent. The aircraft, not following,
+    // stays level, its attitude a little nose up (0x4e counts nose down).
+    struct Case {
+        double target_ft;
+        bool bar_above;
+    };
+    for (const Case& c : {Case{12000, true}, Case{4000, false}}) {
+        std::string text = R"toml(
+duration = 8
+[aircraft]
+on_ground = false
+distance = 40
+altitude = 8000
+heading = 90
+airspeed = 250
+gear_down = false
+engines_running = true
+[variables]
+0x6c = 1
+)toml";
+        text += "0x6d = " + std::to_string(static_cast<int>(c.target_ft)) + "\n";
+        text += Click(1, "AP", 40, 160);  // F/D on
+        double bar_offset = 0;
+        double pitch = 0;
+        RunOptions options;
+        options.after_frame = [&](Session& session) {
+            const ElementView* bar = session.Runner().Element("PFD", 13);  // the flight-director pitch bar
+            const auto& slider = *reinterpret_cast<const SliderElement*>(bar->element);
+            bar_offset = bar->values[1] * slider.vertical_scale;
+            pitch = session.Sim().Variable(av::kPitchDeg);
+        };
+        const RunReport report = RunScenario(ParseScenarioText(text, "fd.toml"), options);
+        ASSERT_TRUE(report.faults.empty());
+        EXPECT_LT(pitch, 0) << c.target_ft;  // nose up
+        EXPECT_NEAR(report.final_variables.at(av::kIndicatedAltitudeFt), 8000, 30) << c.target_ft;
+        if (c.bar_above) {
+            EXPECT_LT(bar_offset, -2) << c.target_ft;
+        } else {
+            EXPECT_GT(bar_offset, 2) << c.target_ft;
+        }
+    }
+}
+
 // An ILS approach to runway 09 (threshold at the origin, 10,000 ft long) from 12 nm out and 2 nm left
 // of the centreline, on a heading 30 degrees off the localizer's course, at 2500 ft below the
 // glideslope, with landing flaps and the gear down, autobrake 3.

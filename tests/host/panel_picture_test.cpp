@@ -215,6 +215,33 @@ TEST_F(PanelPicture, ASpriteTurnsAboutItsCentreByItsRotationTimesItsScale) {
     }
 }
 
+TEST_F(PanelPicture, ASpriteIsOffsetRightAndUpAlongItsTurnedAxes) {
+    // The offsets count as the rotation does (counter-clockwise positive: x right, y up), so a sprite
+    // offset upward by 5 and turned a quarter clockwise moves right by 5. The attitude sphere relies on
+    // it: the simulator's pitch counts nose down positive, and the sphere rises as the nose goes down.
+    struct Case {
+        double horizontal, vertical, rotation;
+        int bar_x, bar_y;    // a pixel of the bar where it is now
+        int gone_x, gone_y;  // the same pixel of the bar where it was before the offset
+    };
+    const Case cases[] = {
+        {0, 5, 0, 26, 15, 26, 20},    // up
+        {0, -4, 0, 26, 24, 26, 20},   // down
+        {-3, 0, 0, 18, 20, 28, 20},   // left: the bar now from x 17 to 26
+        {0, 5, 90, 25, 26, 20, 26},   // turned a quarter clockwise (x -1): up is to the right
+    };
+    for (const Case& c : cases) {
+        SpriteElement moving = sprite;
+        moving.sources[0].scale = 1;
+        moving.sources[1].scale = 1;
+        ElementView view = Shown(&moving.common, true);
+        view.values = {c.horizontal, c.vertical, c.rotation};
+        const Picture picture = Paint({Shown(&background.common, true), view});
+        EXPECT_EQ(picture.At(c.bar_x, c.bar_y), kWhite) << c.horizontal << "," << c.vertical << " " << c.rotation;
+        EXPECT_EQ(picture.At(c.gone_x, c.gone_y), kGrey) << c.horizontal << "," << c.vertical << " " << c.rotation;
+    }
+}
+
 TEST_F(PanelPicture, AMovingImageShowsTheRowsItsValueChoosesThroughItsWindow) {
     struct Case {
         double value;
