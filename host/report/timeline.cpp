@@ -43,14 +43,6 @@ void Timeline::FillWatched(uint64_t frame, const std::vector<double>& values) {
     for (; filled_ < entries_.size() && entries_[filled_].frame <= frame; ++filled_) entries_[filled_].watched = values;
 }
 
-std::vector<TimelineEntry> Timeline::OfCategory(const std::string& category) const {
-    std::vector<TimelineEntry> found;
-    for (const TimelineEntry& entry : entries_) {
-        if (entry.category == category) found.push_back(entry);
-    }
-    return found;
-}
-
 namespace {
 constexpr std::string_view kKinds[] = {"lighting", "modes", "pictures", "texts",
                                        "events",   "sounds", "windows", "scenario"};
@@ -176,8 +168,8 @@ std::string FormatNumber(double value) {
 }
 
 std::string DescribeElement(const std::string& gauge, const ElementView& element) {
-    // Put together piece by piece: the plain observer that tests compare with calls this for every
-    // element of every frame.
+    // Put together piece by piece rather than formatted: a long run describes an element at every
+    // change it shows.
     std::string text;
     text.reserve(gauge.size() + element.name.size() + 40);
     text += gauge;
@@ -275,18 +267,9 @@ void PanelObserver::Observe(uint64_t frame, const Simulator& simulator, const Fr
         }
     } else {
         ObserveWords(frame, state, timeline);
-        if (describe_every_element_) {
-            ObserveEveryElement(frame, runner, timeline);
-        } else {
-            ObserveElements(frame, runner, timeline);
-        }
+        ObserveElements(frame, runner, timeline);
     }
     words_.swap(now_);
-    if (describe_every_element_) {
-        elements_.resize(views.size());
-        for (size_t g = 0; g < views.size(); ++g) elements_[g] = views[g].elements;
-        return;
-    }
     // The first frame, or a panel whose shape changed: start comparing from what it shows now.
     bool same_shape = seen_.size() == views.size();
     for (size_t g = 0; same_shape && g < views.size(); ++g) same_shape = seen_[g].size() == views[g].elements.size();
@@ -321,10 +304,10 @@ void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, T
     const auto& views = runner.Views();
     for (size_t g = 0; g < views.size() && g < seen_.size(); ++g) {
         const ElementView* const elements = views[g].elements.data();
-        Seen* const seen = seen_[g].data();
+        ElementShown* const seen = seen_[g].data();
         const size_t count = std::min(views[g].elements.size(), seen_[g].size());
         for (size_t e = 0; e < count; ++e) {
-            Seen& was = seen[e];
+            ElementShown& was = seen[e];
             const ElementView& is = elements[e];
             // A hidden element's picture and text still move on, so that it appears showing what it shows then.
             const bool drawn_changed = was.drawn != is.drawn;
@@ -335,7 +318,7 @@ void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, T
                 if (text_changed) was.text = is.text;
                 continue;
             }
-            ReportChange(frame, views[g].name, was, is, timeline);
+            ReportElementChange(frame, views[g].name, was, is, timeline);
             was.drawn = is.drawn;
             was.picture = is.picture;
             if (text_changed) was.text = is.text;
@@ -343,18 +326,8 @@ void PanelObserver::ObserveElements(uint64_t frame, const FrameRunner& runner, T
     }
 }
 
-void PanelObserver::ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline) {
-    const auto& views = runner.Views();
-    for (size_t g = 0; g < views.size() && g < elements_.size(); ++g) {
-        for (size_t e = 0; e < views[g].elements.size(); ++e) {
-            const ElementView& was = elements_[g][e];
-            ReportChange(frame, views[g].name, {was.drawn, was.picture, was.text}, views[g].elements[e], timeline);
-        }
-    }
-}
-
-void PanelObserver::ReportChange(uint64_t frame, const std::string& gauge, const Seen& was, const ElementView& is,
-                                 Timeline& timeline) {
+void ReportElementChange(uint64_t frame, const std::string& gauge, const ElementShown& was, const ElementView& is,
+                         Timeline& timeline) {
     const bool drawn_changed = was.drawn != is.drawn;
     const bool picture_changed = is.drawn && is.kind == kElementIcon && was.picture != is.picture;
     const bool text_changed = is.drawn && is.kind == kElementString && was.text != is.text;

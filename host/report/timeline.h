@@ -74,8 +74,6 @@ public:
     // The entry added, for its details; valid until the next Add.
     TimelineEntry& Add(uint64_t frame, std::string category, std::string text);
     const std::vector<TimelineEntry>& Entries() const { return entries_; }
-    // Entries of one category, in order (for tests and tools).
-    std::vector<TimelineEntry> OfCategory(const std::string& category) const;
 
     // The names of the watched values, one column each; set before the run.
     void SetWatchColumns(std::vector<std::string> labels) { watch_columns_ = std::move(labels); }
@@ -93,37 +91,31 @@ private:
     size_t filled_ = 0;
 };
 
+// What an element showed when the timeline last looked at it.
+struct ElementShown {
+    bool drawn = false;
+    int picture = 0;
+    std::string text;
+};
+// Writes what changed of one element from `was` to `is`: that it appears or disappears, or, drawn, its
+// new picture or text. Nothing when what it shows is the same.
+void ReportElementChange(uint64_t frame, const std::string& gauge, const ElementShown& was, const ElementView& is,
+                         Timeline& timeline);
+
 // Notices, frame by frame, what changed on the panel and writes it into the timeline.
 class PanelObserver {
 public:
-    // With `describe_every_element`, every element is described and copied every frame, changed or
-    // not: the plain way of the first host, many times slower on a full panel, kept so that tests can
-    // hold the timeline of the quick way against it.
-    explicit PanelObserver(bool describe_every_element = false) : describe_every_element_(describe_every_element) {}
-
     // The first call describes the panel as it stands; later calls only what changed.
     void Observe(uint64_t frame, const Simulator& simulator, const FrameRunner& runner, Timeline& timeline);
 
 private:
-    // What the timeline compares of an element from one frame to the next.
-    struct Seen {
-        bool drawn = false;
-        int picture = 0;
-        std::string text;
-    };
     void ObserveWords(uint64_t frame, const PanelState* state, Timeline& timeline);
     void ObserveElements(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
-    void ObserveEveryElement(uint64_t frame, const FrameRunner& runner, Timeline& timeline);
-    // Writes what changed of one element from `was` (as the last frame showed it) to `is`.
-    static void ReportChange(uint64_t frame, const std::string& gauge, const Seen& was, const ElementView& is,
-                             Timeline& timeline);
 
-    bool describe_every_element_ = false;
     bool started_ = false;
     std::vector<double> words_;
     std::vector<double> now_;
-    std::vector<std::vector<Seen>> seen_;
-    std::vector<std::vector<ElementView>> elements_;  // the plain way's copy of the last frame
+    std::vector<std::vector<ElementShown>> seen_;
 };
 
 // How numbers are shown: whole numbers without decimals, others as short as they read exactly.

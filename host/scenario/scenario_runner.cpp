@@ -74,7 +74,6 @@ public:
         : scenario_(std::move(scenario)),
           options_(std::move(options)),
           session_(options_.session),
-          observer_(options_.plain_output),
           check_(scenario_) {}
 
     void Begin() {

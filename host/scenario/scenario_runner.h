@@ -19,9 +19,6 @@ struct RunOptions {
     bool no_window = false;   // no simulator window exists, whatever the scenario says
     std::string audio_path;   // when set, the run's sound is mixed into this WAV file
     std::string gauge;        // a gauge the command line names (--gauge): it must be one of the module's
-    // Describe every element every frame and write the WAV a byte at a time, as the first host did:
-    // the slow, plain ways that tests hold the quick ones' timeline and sound against.
-    bool plain_output = false;
     // Called after every frame, for tests and tools that look at the panel as it runs.
     std::function<void(Session&)> after_frame;
     // Called when a [[pause]] of the scenario comes due (the live view stops there; a run goes on).

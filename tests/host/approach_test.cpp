@@ -10,6 +10,7 @@
 #include "host/scenario/builtin_scenarios.h"
 #include "host/scenario/scenario_runner.h"
 #include "state/panel_state.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(Approach, TheTimelineNamesEveryAutolandStage) {
                                  "below 110 ft", "first flare trim",   "second flare trim", "third flare trim",
                                  "rollout",      "autopilot off"};
     std::vector<std::string> changes;
-    for (const TimelineEntry& entry : report->timeline.OfCategory("panel")) {
+    for (const TimelineEntry& entry : EntriesOf(report->timeline, "panel")) {
         if (entry.text.rfind("autoland_stage ", 0) == 0) changes.push_back(entry.text);
     }
     ASSERT_EQ(changes.size(), 9u);

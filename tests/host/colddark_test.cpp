@@ -11,6 +11,7 @@
 #include "host/scenario/builtin_scenarios.h"
 #include "host/scenario/scenario_runner.h"
 #include "state/panel_state.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(ColdDark, TheUpperEicasShowsApuRunningWhileTheApuIsUp) {
 
 TEST_F(ColdDark, TheSignsChimeAtVolume75OnEveryChange) {
     std::vector<std::string> chimes;
-    for (const TimelineEntry& entry : report->timeline.OfCategory("sound")) {
+    for (const TimelineEntry& entry : EntriesOf(report->timeline, "sound")) {
         if (entry.text.find("TK_no_smoke") != std::string::npos || entry.text.find("TK_belt_sign") != std::string::npos) {
             chimes.push_back(FormatNumber(entry.time_s) + " " + entry.text);
         }

@@ -13,6 +13,7 @@
 #include "host/scenario/scenario_runner.h"
 #include "host/simulator/session.h"
 #include "state/panel_state.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(AlertsScenario, TheTimelineShowsEveryMessageAndChimeInOrder) {
 
 TEST_F(AlertsScenario, EachChimeSoundsOnceForItsAlert) {
     std::vector<std::string> chimes;
-    for (const TimelineEntry& entry : report->timeline.OfCategory("sound")) {
+    for (const TimelineEntry& entry : EntriesOf(report->timeline, "sound")) {
         if (entry.text.find("TK_WARN") != std::string::npos || entry.text.find("TK_CAT") != std::string::npos) {
             chimes.push_back(entry.text.find("TK_WARN") != std::string::npos ? "warning" : "caution");
         }

@@ -9,6 +9,7 @@
 #include "host/scenario/scenario_parser.h"
 #include "host/scenario/scenario_runner.h"
 #include "tests/host/host_command.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -139,7 +140,7 @@ TEST(Expectations, EachKindOfRowIsMetOrFailsWithWhatItSaw) {
     EXPECT_EQ(report.expectation_summary,
               fmt::format("{} expectations met, {} failed", std::size(kRows) - failed, failed));
     // Each failure is in the timeline at the frame that decided it.
-    const auto entries = report.timeline.OfCategory("expect");
+    const auto entries = EntriesOf(report.timeline, "expect");
     ASSERT_EQ(entries.size(), failed);
     for (const TimelineEntry& entry : entries) EXPECT_THAT(entry.text, HasSubstr("FAILED rows.toml:"));
     EXPECT_EQ(entries.front().frame, 0u) << "the event's wrong value, in the first frame";

@@ -14,6 +14,7 @@
 #include "host/scenario/scenario_runner.h"
 #include "host/simulator/session.h"
 #include "state/panel_state.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -137,7 +138,7 @@ TEST(GroundProximityScenarios, CalloutsGivesEachCalloutOnceAtItsHeightAndTheMini
 
 TEST(GroundProximityScenarios, TheTimelineShowsEachSoundWithItsRadioAltitude) {
     const ScenarioRun run = RunBuiltin("callouts");
-    const std::vector<TimelineEntry> sounds = run.report.timeline.OfCategory("sound");
+    const std::vector<TimelineEntry> sounds = EntriesOf(run.report.timeline, "sound");
     std::vector<Heard> callouts = Only(run.heard, kCallouts);
     ASSERT_EQ(callouts.size(), 6u);
     for (const Heard& c : callouts) {

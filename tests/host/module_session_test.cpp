@@ -15,6 +15,7 @@
 #include "host/scenario/scenario_runner.h"
 #include "host/simulator/session.h"
 #include "state/panel_state.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -229,7 +230,7 @@ TEST(ModuleSession, AClickOnAGaugeTheModuleLacksIsAnErrorAtItsLine) {
 TEST(ModuleSession, AClickOutsideEveryAreaDoesNothingAndSaysSo) {
     const Scenario scenario = ParseScenarioText("duration = 1\n[[click]]\nat = 0.5\ngauge = \"AP\"\nx = 600\ny = 5\n", "c.toml");
     const RunReport report = RunScenario(scenario, RunOptions{});
-    const auto clicks = report.timeline.OfCategory("click");
+    const auto clicks = EntriesOf(report.timeline, "click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_THAT(clicks[0].text, HasSubstr("outside every mouse area of AP: nothing happens"));
     // The panel's own logic may send events (the EFIS panel's first state code, the overhead bringing

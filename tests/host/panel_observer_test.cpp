@@ -1,6 +1,7 @@
 // The timeline's account of the elements against a small gauge built here: what changed, and only
-// that, frame by frame, through hidden spells, pictures and texts; the quick observer, which
-// describes only the elements that changed, writes the very entries of the plain one.
+// that, frame by frame, through hidden spells, pictures and texts; the host's observer, which looks
+// closely only at the elements it finds changed, writes the very entries of one that holds every
+// element against the frame before.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "host/simulator/frame_runner.h"
 #include "host/simulator/simulator.h"
 #include "host/report/timeline.h"
+#include "tests/support/every_element_observer.h"
 
 namespace torvik_host {
 namespace {
@@ -65,13 +67,13 @@ protected:
     PanelObserverTest() : runner_({&gauge_.header}, simulator_) { shown = &shown_; }
     ~PanelObserverTest() override { shown = nullptr; }
 
-    // Runs one frame and lets both observers see it; the quick one's new entries, as texts.
+    // Runs one frame and lets both observers see it; the host's observer's new entries, as texts.
     std::vector<std::string> Frame() {
         simulator_.BeginFrame(frame_);
         runner_.RunFrame();
         const size_t before = quick_timeline_.Entries().size();
         quick_.Observe(frame_, simulator_, runner_, quick_timeline_);
-        plain_.Observe(frame_, simulator_, runner_, plain_timeline_);
+        every_element_.Observe(frame_, runner_, every_element_timeline_);
         ++frame_;
         std::vector<std::string> texts;
         for (size_t i = before; i < quick_timeline_.Entries().size(); ++i) texts.push_back(quick_timeline_.Entries()[i].text);
@@ -86,8 +88,8 @@ protected:
     Simulator simulator_;
     FrameRunner runner_;
     PanelObserver quick_;
-    PanelObserver plain_{true};
-    Timeline quick_timeline_, plain_timeline_;
+    EveryElementObserver every_element_;
+    Timeline quick_timeline_, every_element_timeline_;
     uint64_t frame_ = 0;
 };
 
@@ -130,17 +132,10 @@ TEST_F(PanelObserverTest, OnlyWhatChangedIsWrittenAndAHiddenElementAppearsShowin
     shown_.text = "D";
     EXPECT_THAT(Frame(), ElementsAre("OBS #3 (string) \"C\" -> \"D\""));
 
-    ASSERT_EQ(quick_timeline_.Entries().size(), plain_timeline_.Entries().size());
-    EXPECT_EQ(quick_timeline_.Render(), plain_timeline_.Render());
-    for (size_t i = 0; i < quick_timeline_.Entries().size(); ++i) {
-        const TimelineEntry &quick = quick_timeline_.Entries()[i], &plain = plain_timeline_.Entries()[i];
-        EXPECT_EQ(quick.element, plain.element) << quick.text;
-        ASSERT_EQ(quick.values.size(), plain.values.size()) << quick.text;
-        for (size_t v = 0; v < quick.values.size(); ++v) {
-            EXPECT_EQ(quick.values[v].key, plain.values[v].key) << quick.text;
-            EXPECT_EQ(quick.values[v].value, plain.values[v].value) << quick.text;
-        }
-    }
+    const Timeline quick_elements = ElementEntries(quick_timeline_);
+    ASSERT_FALSE(quick_elements.Entries().empty());
+    EXPECT_EQ(quick_elements.Render(), every_element_timeline_.Render());
+    ExpectSameEntries(quick_elements, every_element_timeline_);
 }
 
 }  // namespace

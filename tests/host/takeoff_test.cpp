@@ -11,6 +11,7 @@
 
 #include "host/scenario/builtin_scenarios.h"
 #include "host/scenario/scenario_runner.h"
+#include "tests/support/timeline_entries.h"
 
 namespace torvik_host {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(Takeoff, TheTimelineHoldsTheAnnunciationsInOrder) {
         SCOPED_TRACE(element);
         const std::string name = "PFD #" + std::to_string(element) + " ";
         std::vector<int> pictures{-1};
-        for (const TimelineEntry& entry : report->timeline.OfCategory("picture")) {
+        for (const TimelineEntry& entry : EntriesOf(report->timeline, "picture")) {
             if (entry.text.find(name) == std::string::npos) continue;
             const size_t at = entry.text.find("picture ");
             pictures.push_back(at == std::string::npos ? -1 : std::stoi(entry.text.substr(at + 8)));
@@ -141,7 +142,7 @@ TEST_F(Takeoff, TheTimelineHoldsTheAnnunciationsInOrder) {
 TEST_F(Takeoff, TheAltitudeAlertShowsAndSoundsApproaching5000Feet) {
     EXPECT_THAT(Pictures(kAltitudeAlert), ElementsAre(-1, 0, -1));
     std::vector<TimelineEntry> alerts;
-    for (const TimelineEntry& entry : report->timeline.OfCategory("sound")) {
+    for (const TimelineEntry& entry : EntriesOf(report->timeline, "sound")) {
         if (entry.text.find("TK_ALT.wav") != std::string::npos) alerts.push_back(entry);
     }
     ASSERT_FALSE(alerts.empty());
