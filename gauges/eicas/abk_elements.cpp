@@ -16,7 +16,8 @@ int32_t SwitchPosition(GaugeElement* element) {
 }
 
 double Knob(GaugeElement* element, bool lighting_condition) {
-    return AutobrakeKnobPicture(Panel(), lighting_condition, SwitchPosition(element));
+    return AutobrakeKnobPicture(Panel().autobrake_selector, Panel().autobrake_state, lighting_condition,
+                                SwitchPosition(element));
 }
 }  // namespace
 

@@ -21,5 +21,6 @@ AutobrakeInputs AutobrakeReadings() {
 
 void TORVIK_CALL AbkGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     if (RefreshGaugeVariables(service, AbkLookupOrder()) != GaugeRefresh::kLookedUp) return;
-    AutobrakeStep(Panel(), Autobrake(), AutobrakeReadings(), HostEvents());
+    AutobrakeStep({Panel().autobrake_selector, Panel().autobrake_state}, Autobrake(), AutobrakeReadings(),
+                  HostEvents());
 }

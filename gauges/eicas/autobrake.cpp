@@ -4,7 +4,6 @@
 #include "module/effects.h"
 #include "module/pictures.h"
 #include "module/simulator_units.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kLandingFlapsAbove = 13600;
@@ -12,9 +11,9 @@ constexpr double kDisarmBelowKt = 30;
 constexpr int32_t kFirstLandingSetting = 2;
 }  // namespace
 
-void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInputs& inputs, EventSink& events) {
-    int32_t& position = panel.autobrake_selector;
-    int32_t& autobrake = panel.autobrake_state;
+void AutobrakeStep(AutobrakeWords words, AutobrakeState& state, const AutobrakeInputs& inputs, EventSink& events) {
+    int32_t& position = words.autobrake_selector;
+    int32_t& autobrake = words.autobrake_state;
     const bool ground = inputs.on_ground != 0;
     const bool landing_flaps = inputs.flap_position > kLandingFlapsAbove;
     const double speed_kt = inputs.speed_ms * kKnotsPerMetrePerSecond;
@@ -54,10 +53,11 @@ void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInpu
     }
 }
 
-double AutobrakeKnobPicture(PanelState& panel, bool lighting_condition, int32_t switch_position) {
+double AutobrakeKnobPicture(int32_t& autobrake_selector, int32_t autobrake_state, bool lighting_condition,
+                            int32_t switch_position) {
     if (!lighting_condition) return kHiddenPicture;
     if (switch_position < kAutobrakeRto || switch_position > kAutobrakeMax) return kHiddenPicture;
-    panel.autobrake_selector = switch_position;
-    if (switch_position == kAutobrakeOff && panel.autobrake_state == kAutobrakeDisarmed) return kDisarmPicture;
+    autobrake_selector = switch_position;
+    if (switch_position == kAutobrakeOff && autobrake_state == kAutobrakeDisarmed) return kDisarmPicture;
     return switch_position;
 }

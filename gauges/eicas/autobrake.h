@@ -9,7 +9,6 @@
 #include "module/millisecond_timer.h"
 
 class EventSink;
-struct PanelState;
 
 // Knob positions (autobrake_selector and the host's switch): RTO, OFF, settings 1 to 4, MAX AUTO.
 inline constexpr int32_t kAutobrakeRto = 0;
@@ -36,9 +35,17 @@ struct AutobrakeInputs {
     uint32_t now_ms = 0;       // the millisecond clock at the start of the step
 };
 
-void AutobrakeStep(PanelState& panel, AutobrakeState& state, const AutobrakeInputs& inputs, EventSink& events);
+// The two shared words of the autobrake, both changed by the step: the knob's position and the
+// armed/disarmed state.
+struct AutobrakeWords {
+    int32_t& autobrake_selector;
+    int32_t& autobrake_state;
+};
+
+void AutobrakeStep(AutobrakeWords words, AutobrakeState& state, const AutobrakeInputs& inputs, EventSink& events);
 
 // A knob picture: -1 unless its lighting condition holds; the switch position k (0 to 6) becomes
-// autobrake_selector and picture k, OFF showing DISARM after an automatic disarm; any other k hides
-// the knob and changes nothing.
-double AutobrakeKnobPicture(PanelState& panel, bool lighting_condition, int32_t switch_position);
+// autobrake_selector and picture k, OFF showing DISARM after an automatic disarm (autobrake_state);
+// any other k hides the knob and changes nothing.
+double AutobrakeKnobPicture(int32_t& autobrake_selector, int32_t autobrake_state, bool lighting_condition,
+                            int32_t switch_position);

@@ -43,7 +43,9 @@ MemoInputs MemoReadings() {
 }  // namespace
 
 double TORVIK_CALL MemoLine1(GaugeElement* element) {
-    return ShowMemo(element, MemoRebuild(Panel(), Eicas().alerts, MemoReadings()));
+    const PanelState& panel = Panel();
+    const MemoWords words{panel.autobrake_selector, panel.apu_running, panel.seat_belt_sign, panel.no_smoking_sign};
+    return ShowMemo(element, MemoRebuild(words, Eicas().alerts, MemoReadings()));
 }
 double TORVIK_CALL MemoLine2(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 2)); }
 double TORVIK_CALL MemoLine3(GaugeElement* element) { return ShowMemo(element, MemoLine(Eicas().alerts, 3)); }
@@ -52,12 +54,21 @@ double TORVIK_CALL MemoLine5(GaugeElement* element) { return ShowMemo(element, M
 
 double TORVIK_CALL WarningLine(GaugeElement* element) {
     const double overspeed = Text(element);
-    WriteElementText(AsString(element), "%s", WarningLineText(Panel(), Eicas().alerts, overspeed, AlertSounds()));
+    PanelState& panel = Panel();
+    const WarningWords words{panel.autopilot_disconnect_alert, panel.autoland_active};
+    const GatedAlert chime{panel.alerts_enabled, panel.sounds.snd_warn};
+    WriteElementText(
+        AsString(element), "%s",
+        WarningLineText(words, panel.crew_warning_active, Eicas().alerts, overspeed, chime, AlertSounds()));
     return overspeed;
 }
 
 double TORVIK_CALL CautionLine1(GaugeElement* element) {
-    return ShowCaution(element, CautionRebuild(Panel(), Eicas().alerts, CautionReadings(), AlertSounds()));
+    PanelState& panel = Panel();
+    const CautionWords words{panel.autothrottle_disconnect_alert, panel.autobrake_selector, panel.autobrake_state};
+    const GatedAlert chime{panel.alerts_enabled, panel.sounds.snd_cat};
+    return ShowCaution(element, CautionRebuild(words, panel.crew_caution_active, Eicas().alerts, CautionReadings(),
+                                               chime, AlertSounds()));
 }
 double TORVIK_CALL CautionLine2(GaugeElement* element) { return ShowCaution(element, CautionLine(Eicas().alerts, 2)); }
 double TORVIK_CALL CautionLine3(GaugeElement* element) { return ShowCaution(element, CautionLine(Eicas().alerts, 3)); }

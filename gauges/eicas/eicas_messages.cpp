@@ -1,8 +1,5 @@
 #include "gauges/eicas/eicas_messages.h"
 
-#include "module/effects.h"
-#include "state/panel_state.h"
-
 namespace {
 constexpr const char* kCautionTexts[kCautionCount + 1] = {
     "              ",  // 0 line empty
@@ -63,7 +60,8 @@ const char* CautionText(int32_t index) {
 
 const char* MemoText(int32_t index) { return index >= 0 && index <= kMemoCount ? kMemoTexts[index] : kMemoTexts[0]; }
 
-int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionInputs& inputs, SoundSink& sounds) {
+int32_t CautionRebuild(const CautionWords& words, int32_t& crew_caution_active, CrewAlertState& state,
+                       const CautionInputs& inputs, const GatedAlert& chime, SoundSink& sounds) {
     for (int32_t& flag : state.caution_flags) flag = 0;
     for (int32_t& line : state.caution_lines) line = 0;
 
@@ -73,7 +71,7 @@ int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionIn
     const bool speedbrake_extended = inputs.left_thrust_lever > kSpeedbrakeExtendedAbove &&
                                      inputs.left_spoiler > kSpeedbrakeExtendedAbove &&
                                      inputs.right_spoiler > kSpeedbrakeExtendedAbove;
-    const bool autothrottle_disconnect = panel.autothrottle_disconnect_alert != 0;
+    const bool autothrottle_disconnect = words.autothrottle_disconnect_alert != 0;
     int32_t* flags = state.caution_flags;
     flags[kCautionEngShutdownLeft - 1] = left < kShutdownFuelFlow && right >= kShutdownFuelFlow;
     flags[kCautionEngShutdownRight - 1] = right < kShutdownFuelFlow && left >= kShutdownFuelFlow;
@@ -82,16 +80,16 @@ int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionIn
     flags[kCautionSpeedbrakeExtended - 1] = speedbrake_extended;
     flags[kCautionAutothrottleDisconnect - 1] = autothrottle_disconnect;
     flags[kCautionAutobrakeDisarmed - 1] =
-        panel.autobrake_selector == kSelectorOff && panel.autobrake_state == kAutobrakeDisarmedState;
+        words.autobrake_selector == kSelectorOff && words.autobrake_state == kAutobrakeDisarmedState;
 
     // ENG SHUTDOWN and AUTOBRAKE DISA are for the crew's eyes only: they never light master CAUTION.
-    panel.crew_caution_active = airspeed_low || speedbrake_extended || autothrottle_disconnect ? 1 : 0;
+    crew_caution_active = airspeed_low || speedbrake_extended || autothrottle_disconnect ? 1 : 0;
     Pack(state.caution_flags, state.caution_lines);
 
     // The autothrottle disconnect has its own sound on the mode control panel, so only these two chime.
     if (airspeed_low || speedbrake_extended) {
-        if (state.caution_chime_sounded != 1 && panel.alerts_enabled != 0) {
-            sounds.Play(panel.sounds.snd_cat, kChimeVolume, 0);
+        if (state.caution_chime_sounded != 1 && chime.Open()) {
+            sounds.Play(chime.sound, kChimeVolume, 0);
             state.caution_chime_sounded = 1;
         }
     } else {
@@ -104,7 +102,7 @@ int32_t CautionLine(const CrewAlertState& state, int32_t line) {
     return Line(state.caution_lines, line, kCautionLinesShown);
 }
 
-int32_t MemoRebuild(const PanelState& panel, CrewAlertState& state, const MemoInputs& inputs) {
+int32_t MemoRebuild(const MemoWords& words, CrewAlertState& state, const MemoInputs& inputs) {
     for (int32_t& flag : state.memo_flags) flag = 0;
     for (int32_t& line : state.memo_lines) line = 0;
 
@@ -113,38 +111,39 @@ int32_t MemoRebuild(const PanelState& panel, CrewAlertState& state, const MemoIn
         inputs.speedbrake_lever > kSpeedbrakeArmedAbove && inputs.speedbrake_lever < kSpeedbrakeArmedBelow;
     flags[kMemoParkingBrake - 1] = inputs.parking_brake >= kParkingBrakeSet;
     // One memo per selector position but OFF: RTO, 1 to 4, MAX; OFF and anything else show none.
-    const int32_t selector = panel.autobrake_selector;
+    const int32_t selector = words.autobrake_selector;
     if (selector == kSelectorRto) {
         flags[kMemoAutobrakeRto - 1] = 1;
     } else if (selector > kSelectorOff && selector <= kSelectorMax) {
         flags[kMemoAutobrakeRto - 1 + selector - 1] = 1;
     }
-    flags[kMemoApuRunning - 1] = panel.apu_running != 0;
-    flags[kMemoSeatBelt - 1] = panel.seat_belt_sign != 0;
-    flags[kMemoNoSmoking - 1] = panel.no_smoking_sign != 0;
+    flags[kMemoApuRunning - 1] = words.apu_running != 0;
+    flags[kMemoSeatBelt - 1] = words.seat_belt_sign != 0;
+    flags[kMemoNoSmoking - 1] = words.no_smoking_sign != 0;
     Pack(state.memo_flags, state.memo_lines);
     return state.memo_lines[0];
 }
 
 int32_t MemoLine(const CrewAlertState& state, int32_t line) { return Line(state.memo_lines, line, kMemoLinesShown); }
 
-const char* WarningLineText(PanelState& panel, CrewAlertState& state, double overspeed, SoundSink& sounds) {
+const char* WarningLineText(const WarningWords& words, int32_t& crew_warning_active, CrewAlertState& state,
+                            double overspeed, const GatedAlert& chime, SoundSink& sounds) {
     // During an automatic landing the autopilot's disconnect is expected: no text, no chime.
     const char* text = nullptr;
-    if (panel.autopilot_disconnect_alert != 0 && panel.autoland_active == 0) {
+    if (words.autopilot_disconnect_alert != 0 && words.autoland_active == 0) {
         text = kAutopilotDisconnectText;
     } else if (overspeed == 1.0) {
         text = kOverspeedText;
     } else {
         state.warning_showing = 0;
-        panel.crew_warning_active = 0;
+        crew_warning_active = 0;
         state.warning_chime_sounded = 0;
         return kEmptyWarningText;
     }
     state.warning_showing = 1;
-    panel.crew_warning_active = 1;
-    if (state.warning_chime_sounded == 0 && panel.alerts_enabled != 0 && panel.autoland_active == 0) {
-        sounds.Play(panel.sounds.snd_warn, kChimeVolume, 0);
+    crew_warning_active = 1;
+    if (state.warning_chime_sounded == 0 && chime.Open() && words.autoland_active == 0) {
+        sounds.Play(chime.sound, kChimeVolume, 0);
         state.warning_chime_sounded = 1;
     }
     return text;

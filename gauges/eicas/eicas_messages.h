@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-class SoundSink;
-struct PanelState;
+#include "module/effects.h"
 
 inline constexpr int32_t kCautionCount = 7;  // caution indices 1 to 7; 0 is the empty line
 inline constexpr int32_t kMemoCount = 11;    // memo indices 1 to 11
@@ -70,15 +69,34 @@ inline constexpr const char* kAutopilotDisconnectText = "AUTOPILOT DISC";
 // The empty warning line is eleven blanks, not fourteen.
 inline constexpr const char* kEmptyWarningText = "           ";
 
-// Rebuilds the caution list, decides crew_caution_active and the caution chime; returns the index on
-// line 1.
-int32_t CautionRebuild(PanelState& panel, CrewAlertState& state, const CautionInputs& inputs, SoundSink& sounds);
+// The shared words the alerting lines read, named as the panel state names them.
+struct CautionWords {
+    int32_t autothrottle_disconnect_alert = 0;
+    int32_t autobrake_selector = 0;
+    int32_t autobrake_state = 0;
+};
+struct MemoWords {
+    int32_t autobrake_selector = 0;
+    int32_t apu_running = 0;
+    int32_t seat_belt_sign = 0;
+    int32_t no_smoking_sign = 0;
+};
+struct WarningWords {
+    int32_t autopilot_disconnect_alert = 0;
+    int32_t autoland_active = 0;
+};
+
+// Rebuilds the caution list, decides the shared word crew_caution_active and the caution chime;
+// returns the index on line 1.
+int32_t CautionRebuild(const CautionWords& words, int32_t& crew_caution_active, CrewAlertState& state,
+                       const CautionInputs& inputs, const GatedAlert& chime, SoundSink& sounds);
 // The index on caution line 1 to 3 (or memo line 1 to 5) as the latest rebuild packed it.
 int32_t CautionLine(const CrewAlertState& state, int32_t line);
 // Rebuilds the memo list; returns the index on line 1.
-int32_t MemoRebuild(const PanelState& panel, CrewAlertState& state, const MemoInputs& inputs);
+int32_t MemoRebuild(const MemoWords& words, CrewAlertState& state, const MemoInputs& inputs);
 int32_t MemoLine(const CrewAlertState& state, int32_t line);
 
-// The warning line, with its overspeed source (1 shows OVERSPEED): decides crew_warning_active and
-// the warning chime, and returns the text to show.
-const char* WarningLineText(PanelState& panel, CrewAlertState& state, double overspeed, SoundSink& sounds);
+// The warning line, with its overspeed source (1 shows OVERSPEED): decides the shared word
+// crew_warning_active and the warning chime, and returns the text to show.
+const char* WarningLineText(const WarningWords& words, int32_t& crew_warning_active, CrewAlertState& state,
+                            double overspeed, const GatedAlert& chime, SoundSink& sounds);

@@ -94,16 +94,18 @@ double TORVIK_CALL EprExceedancePicture(GaugeElement* element) { return EprExcee
 double TORVIK_CALL RightEprExceedanceHold(GaugeElement* element) { return HoldEpr(Engine().epr_right, element); }
 double TORVIK_CALL LeftEprExceedanceHold(GaugeElement* element) { return HoldEpr(Engine().epr_left, element); }
 double TORVIK_CALL FlapLeverLabel(GaugeElement* element) {
-    return FlapLeverLabelPicture(Panel(), Engine().flaps_and_gear, Icon(element), Eicas().le_flaps_pct);
+    return FlapLeverLabelPicture(Panel().flap_setting_deg, Panel().engine_display_tick, Engine().flaps_and_gear,
+                                 Icon(element), Eicas().le_flaps_pct);
 }
 double TORVIK_CALL FlapPositionLabel(GaugeElement* element) {
-    return FlapPositionLabelPicture(Panel(), Engine().flaps_and_gear, Icon(element), Eicas().le_flaps_pct);
+    return FlapPositionLabelPicture(Panel().flap_setting_deg, Panel().engine_display_tick, Engine().flaps_and_gear,
+                                    Icon(element), Eicas().le_flaps_pct);
 }
 double TORVIK_CALL FlapPositionBar(GaugeElement* element) {
     return FlapPositionBarPosition(MovingImageVertical(element), Eicas().le_flaps_pct);
 }
 double TORVIK_CALL GearIndicator(GaugeElement* element) {
-    return GearIndicatorPicture(Panel(), Engine().flaps_and_gear, Icon(element));
+    return GearIndicatorPicture(Panel().engine_display_tick, Engine().flaps_and_gear, Icon(element));
 }
 
 // Secondary page.

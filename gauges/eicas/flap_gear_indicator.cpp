@@ -3,7 +3,6 @@
 #include "module/numbers.h"
 #include "module/pictures.h"
 #include "module/tick_hold.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kLeverScale = 0.00006103515625;           // 1/16384
@@ -71,22 +70,24 @@ int32_t FlapPositionFrame(int32_t position_deg, double le_flaps_pct, int32_t lev
     }
 }
 
-double FlapLeverLabelPicture(PanelState& panel, FlapGearState& state, double lever_source, double le_flaps_pct) {
+double FlapLeverLabelPicture(double& flap_setting_deg, double engine_display_tick, FlapGearState& state,
+                             double lever_source, double le_flaps_pct) {
     const int32_t lever_deg = FlapLeverDegrees(lever_source);
-    panel.flap_setting_deg = lever_deg;
+    flap_setting_deg = lever_deg;
     const int32_t frame = FlapLeverFrame(lever_deg);
     if (frame < 0) return kHiddenPicture;  // hidden at once, the blanking not stepped
     return ShowUnlessBlanked(state.flap_display_hold, le_flaps_pct + state.flap_position_value != 0,
-                             panel.engine_display_tick, frame);
+                             engine_display_tick, frame);
 }
 
-double FlapPositionLabelPicture(PanelState& panel, FlapGearState& state, double position_source, double le_flaps_pct) {
+double FlapPositionLabelPicture(double flap_setting_deg, double engine_display_tick, FlapGearState& state,
+                                double position_source, double le_flaps_pct) {
     const int32_t position_deg = IndicatorDegrees(position_source);
     state.flap_position_value = position_deg;
-    const int32_t frame = FlapPositionFrame(position_deg, le_flaps_pct, TruncateToInt32(panel.flap_setting_deg));
+    const int32_t frame = FlapPositionFrame(position_deg, le_flaps_pct, TruncateToInt32(flap_setting_deg));
     if (frame < 0) return kHiddenPicture;
     return ShowUnlessBlanked(state.flap_display_hold, le_flaps_pct + state.flap_position_value != 0,
-                             panel.engine_display_tick, frame);
+                             engine_display_tick, frame);
 }
 
 double FlapPositionBarPosition(double bar_source, double le_flaps_pct) {
@@ -96,8 +97,8 @@ double FlapPositionBarPosition(double bar_source, double le_flaps_pct) {
     return kBarSmallFlapBottom - bar_source;
 }
 
-double GearIndicatorPicture(const PanelState& panel, FlapGearState& state, double gear_source) {
+double GearIndicatorPicture(double engine_display_tick, FlapGearState& state, double gear_source) {
     const int32_t gear_deg = IndicatorDegrees(gear_source);
     const int32_t frame = gear_deg == 0 ? 0 : gear_deg >= kGearDownDeg ? 2 : 1;
-    return ShowUnlessBlanked(state.gear_display_hold, gear_deg != 0, panel.engine_display_tick, frame);
+    return ShowUnlessBlanked(state.gear_display_hold, gear_deg != 0, engine_display_tick, frame);
 }

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-struct PanelState;
-
 inline constexpr double kIndicatorBlankingTicks = 100;
 
 enum class IndicatorBlanking : int32_t {
@@ -41,11 +39,14 @@ int32_t FlapLeverFrame(int32_t lever_deg);
 // The green label shows only where the flaps agree with the lever.
 int32_t FlapPositionFrame(int32_t position_deg, double le_flaps_pct, int32_t lever_deg);
 
-// The labels as drawn: the lever label stores the lever setting in flap_setting_deg, the position
-// label reads it and leaves p for the blanking; each returns its frame or -1.
-double FlapLeverLabelPicture(PanelState& panel, FlapGearState& state, double lever_source, double le_flaps_pct);
-double FlapPositionLabelPicture(PanelState& panel, FlapGearState& state, double position_source, double le_flaps_pct);
+// The labels as drawn: the lever label stores the lever setting in the shared word flap_setting_deg,
+// the position label reads it and leaves p for the blanking; each returns its frame or -1. The
+// blanking counts the shared word engine_display_tick.
+double FlapLeverLabelPicture(double& flap_setting_deg, double engine_display_tick, FlapGearState& state,
+                             double lever_source, double le_flaps_pct);
+double FlapPositionLabelPicture(double flap_setting_deg, double engine_display_tick, FlapGearState& state,
+                                double position_source, double le_flaps_pct);
 // The bar's position on its 0 to 16382 range, from its source q (the trailing-edge flap position).
 double FlapPositionBarPosition(double bar_source, double le_flaps_pct);
 // Frame 0 UP, 1 in transit, 2 DOWN, or -1 once blanked.
-double GearIndicatorPicture(const PanelState& panel, FlapGearState& state, double gear_source);
+double GearIndicatorPicture(double engine_display_tick, FlapGearState& state, double gear_source);

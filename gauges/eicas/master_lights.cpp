@@ -1,19 +1,18 @@
 #include "gauges/eicas/master_lights.h"
 
 #include "module/pictures.h"
-#include "state/panel_state.h"
 
 using enum CautionAcknowledgement;
 
-bool MasterWarningLit(MasterLightState& state, const PanelState& panel) {
-    const bool warning = panel.crew_warning_active != 0 || panel.gpws_warning != 0;
+bool MasterWarningLit(MasterLightState& state, const MasterWarningSources& sources) {
+    const bool warning = sources.crew_warning_active != 0 || sources.gpws_warning != 0;
     if (state.master_warning_ack != 0 && !warning) state.master_warning_ack = 0;
     return warning && state.master_warning_ack == 0;
 }
 
-bool MasterCautionLit(MasterLightState& state, const PanelState& panel) {
-    const bool eicas = panel.crew_caution_active != 0;
-    const bool ground_proximity = panel.gpws_gs_alert != 0;
+bool MasterCautionLit(MasterLightState& state, const MasterCautionSources& sources) {
+    const bool eicas = sources.crew_caution_active != 0;
+    const bool ground_proximity = sources.gpws_gs_alert != 0;
     CautionAcknowledgement& ack = state.master_caution_ack;
     if (!eicas && !ground_proximity) {
         ack = kNone;
@@ -28,9 +27,9 @@ void MasterWarningAcknowledge(MasterLightState& state) {
     if (state.master_warning_ack == 0) state.master_warning_ack = 1;
 }
 
-void MasterCautionAcknowledge(MasterLightState& state, const PanelState& panel) {
-    const bool eicas = panel.crew_caution_active != 0;
-    const bool ground_proximity = panel.gpws_gs_alert != 0;
+void MasterCautionAcknowledge(MasterLightState& state, const MasterCautionSources& sources) {
+    const bool eicas = sources.crew_caution_active != 0;
+    const bool ground_proximity = sources.gpws_gs_alert != 0;
     CautionAcknowledgement& ack = state.master_caution_ack;
     if (ack == kNone && (eicas || ground_proximity)) {
         ack = kAcknowledged;
@@ -39,6 +38,6 @@ void MasterCautionAcknowledge(MasterLightState& state, const PanelState& panel) 
     }
 }
 
-double MasterLightPicture(bool lit, bool backlit_picture, const PanelState& panel) {
-    return lit && backlit_picture == (panel.backlight_on != 0) ? 1 : kHiddenPicture;
+double MasterLightPicture(bool lit, bool backlit_picture, int32_t backlight_on) {
+    return lit && backlit_picture == (backlight_on != 0) ? 1 : kHiddenPicture;
 }

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-struct PanelState;
-
 enum class CautionAcknowledgement : int32_t {
     kNone = 0,
     kAcknowledged = 1,
@@ -22,14 +20,25 @@ struct MasterLightState {
     CautionAcknowledgement master_caution_ack = CautionAcknowledgement::kNone;
 };
 
+// The shared words each light gathers, named as the panel state names them: the EICAS source, then
+// the ground-proximity source.
+struct MasterWarningSources {
+    int32_t crew_warning_active = 0;
+    int32_t gpws_warning = 0;
+};
+struct MasterCautionSources {
+    int32_t crew_caution_active = 0;
+    int32_t gpws_gs_alert = 0;
+};
+
 // Each steps the light's acknowledgement and tells whether it is lit. Both pictures of a light run
 // it in every drawing; a second run changes nothing.
-bool MasterWarningLit(MasterLightState& state, const PanelState& panel);
-bool MasterCautionLit(MasterLightState& state, const PanelState& panel);
+bool MasterWarningLit(MasterLightState& state, const MasterWarningSources& sources);
+bool MasterCautionLit(MasterLightState& state, const MasterCautionSources& sources);
 // The clicks.
 void MasterWarningAcknowledge(MasterLightState& state);
-void MasterCautionAcknowledge(MasterLightState& state, const PanelState& panel);
+void MasterCautionAcknowledge(MasterLightState& state, const MasterCautionSources& sources);
 
-// One light has a picture for the unlit panel and one for the backlit panel: exactly one of them
-// shows while the light is lit (1), the other is hidden (-1).
-double MasterLightPicture(bool lit, bool backlit_picture, const PanelState& panel);
+// One light has a picture for the unlit panel and one for the backlit panel (the shared word
+// backlight_on): exactly one of them shows while the light is lit (1), the other is hidden (-1).
+double MasterLightPicture(bool lit, bool backlit_picture, int32_t backlight_on);

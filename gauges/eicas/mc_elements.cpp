@@ -5,14 +5,16 @@
 #include "state/panel_state.h"
 
 namespace {
+MasterCautionSources CautionSources() { return {Panel().crew_caution_active, Panel().gpws_gs_alert}; }
+
 double CautionLight(bool backlit_picture) {
-    const PanelState& panel = Panel();
-    return MasterLightPicture(MasterCautionLit(MasterLights(), panel), backlit_picture, panel);
+    return MasterLightPicture(MasterCautionLit(MasterLights(), CautionSources()), backlit_picture,
+                              Panel().backlight_on);
 }
 
 double WarningLight(bool backlit_picture) {
-    const PanelState& panel = Panel();
-    return MasterLightPicture(MasterWarningLit(MasterLights(), panel), backlit_picture, panel);
+    const MasterWarningSources sources{Panel().crew_warning_active, Panel().gpws_warning};
+    return MasterLightPicture(MasterWarningLit(MasterLights(), sources), backlit_picture, Panel().backlight_on);
 }
 }  // namespace
 
@@ -22,7 +24,7 @@ double TORVIK_CALL WarningLightUnlitPanel(GaugeElement*) { return WarningLight(f
 double TORVIK_CALL WarningLightBacklitPanel(GaugeElement*) { return WarningLight(true); }
 
 int32_t TORVIK_CALL CautionAcknowledgeClick(const ClickPoint*, uint32_t) {
-    MasterCautionAcknowledge(MasterLights(), Panel());
+    MasterCautionAcknowledge(MasterLights(), CautionSources());
     return 1;
 }
 

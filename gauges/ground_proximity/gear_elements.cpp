@@ -13,12 +13,13 @@ double LeverPicture(double gear_lever) { return gear_lever >= 1 ? 1.0 : 0.0; }
 }  // namespace
 
 double TORVIK_CALL GearLeverPicture(GaugeElement* element) {
-    PanelState& panel = Panel();
+    const PanelState& panel = Panel();
     CalloutInputs inputs;
     inputs.gear_lever = ElementValue(element);
     inputs.vertical_speed = gear_variables.vertical_speed.value;
     inputs.flap_position = gear_variables.flap_position.value;
-    const double picture = RadioAltitudeCallouts(panel, Gear().callouts, inputs, AlertSounds());
+    const CalloutWords words{panel.radio_altitude, panel.alerts_enabled, panel.sounds};
+    const double picture = RadioAltitudeCallouts(words, Gear().callouts, inputs, AlertSounds());
     return panel.night_artwork != 0 ? kHiddenPicture : picture;
 }
 

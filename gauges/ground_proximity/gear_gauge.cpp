@@ -42,7 +42,13 @@ void TORVIK_CALL GearGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     PanelState& panel = Panel();
     GearState& gear = Gear();
     SoundSink& sounds = AlertSounds();
-    GpwsUpdate(panel, GpwsReadings(panel.records), sounds);
-    MinimumsCalloutUpdate(panel, gear.minimums, MinimumsReadings(panel.records), sounds);
-    SpeedbrakeCalloutUpdate(panel, gear.speedbrake, SpeedbrakeReadings(panel.records), sounds);
+    const GpwsChoiceWords gpws{panel.alerts_enabled, panel.gpws_gear_inhibit, panel.gpws_flap_inhibit,
+                               panel.gpws_gs_inhibit};
+    GpwsUpdate(gpws, panel.radio_altitude, {panel.gpws_warning, panel.gpws_gs_alert}, GpwsReadings(panel.records),
+               panel.sounds, sounds);
+    const MinimumsCalloutWords minimums{panel.mins_baro, panel.mins_value, panel.mins_shown, panel.radio_altitude};
+    MinimumsCalloutUpdate(minimums, gear.minimums, MinimumsReadings(panel.records),
+                          {panel.alerts_enabled, panel.sounds.snd_minimum}, sounds);
+    SpeedbrakeCalloutUpdate(gear.speedbrake, SpeedbrakeReadings(panel.records),
+                            {panel.alerts_enabled, panel.sounds.snd_spd_brake}, sounds);
 }

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-class SoundSink;
-struct PanelState;
+#include "module/effects.h"
 
 struct MinimumsCalloutState {
     int32_t mins_callout_done = 0;  // used up on this descent
@@ -19,5 +18,14 @@ struct MinimumsInputs {
 
 inline constexpr int32_t kMinimumsVolume = 100;
 
-void MinimumsCalloutUpdate(PanelState& panel, MinimumsCalloutState& state, const MinimumsInputs& inputs,
-                           SoundSink& sounds);
+// The shared words the callout reads (the EFIS control panel's minimums and the radio altitude),
+// named as the panel state names them.
+struct MinimumsCalloutWords {
+    int32_t mins_baro = 0;      // 0 RADIO, else BARO
+    double mins_value = 200;    // ft
+    int32_t mins_shown = 0;     // the crew displays the minimums
+    double radio_altitude = 0;  // ft
+};
+
+void MinimumsCalloutUpdate(const MinimumsCalloutWords& words, MinimumsCalloutState& state, const MinimumsInputs& inputs,
+                           const GatedAlert& callout, SoundSink& sounds);

@@ -2,7 +2,6 @@
 
 #include "module/effects.h"
 #include "module/simulator_units.h"
-#include "state/panel_state.h"
 
 namespace {
 // 196.8503937 ft/min per m/s, for a speed counted in 1/256 m/s.
@@ -41,23 +40,24 @@ double CalloutVerticalSpeedFpm(double vertical_speed) {
 
 double CalloutFlapScale(double flap_position) { return flap_position * kFlapScalePerPosition * kFullFlapScale; }
 
-double RadioAltitudeCallouts(PanelState& panel, CalloutState& state, const CalloutInputs& inputs, SoundSink& sounds) {
+double RadioAltitudeCallouts(const CalloutWords& words, CalloutState& state, const CalloutInputs& inputs,
+                             SoundSink& sounds) {
     const double vs = CalloutVerticalSpeedFpm(inputs.vertical_speed);
     const double flap_scale = CalloutFlapScale(inputs.flap_position);
     // With the lever up the step does nothing at all, not even the re-arming. A lever reading that
     // is no number counts as up.
     if (!(inputs.gear_lever >= 1)) return 0;
-    const double ra = panel.radio_altitude;
+    const double ra = words.radio_altitude;
     for (size_t i = 0; i < kCalloutCount; ++i) {
         const CalloutRow& row = kCallouts[i];
-        AlertSound* sound = panel.sounds.*row.sound;
+        AlertSound* sound = words.sounds.*row.sound;
         // A callout whose sound did not load is skipped entirely, so the chain waits where it is.
         const bool due = sound != nullptr && row.lowest_ft <= ra && ra <= row.highest_ft &&
                          flap_scale >= kLandingFlapScale && vs < row.descent_below_fpm &&
                          state.callout_armed[i] == kArmed;
         if (!due) continue;
         // With the alerts silenced the callout is still used up.
-        if (panel.alerts_enabled != 0) sounds.Play(sound, kCalloutVolume, 0);
+        if (words.alerts_enabled != 0) sounds.Play(sound, kCalloutVolume, 0);
         state.callout_armed[i] = kDisarmed;
         state.callout_armed[(i + 1) % kCalloutCount] = kArmed;
     }

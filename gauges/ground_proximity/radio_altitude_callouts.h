@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sound/sound_handles.h"
+
 class SoundSink;
-struct PanelState;
 
 inline constexpr size_t kCalloutCount = 6;
 
@@ -30,5 +31,14 @@ inline constexpr int32_t kCalloutVolume = 90;
 double CalloutVerticalSpeedFpm(double vertical_speed);
 double CalloutFlapScale(double flap_position);
 
+// The shared words the callouts read, named as the panel state names them: the height, the gate of
+// the aural alerts and the sound handles, of which the six callouts' are played.
+struct CalloutWords {
+    double radio_altitude = 0;  // ft
+    int32_t alerts_enabled = 1;
+    SoundHandles sounds;
+};
+
 // Gives the callouts due and returns the day lever picture's value: 1 with the lever down, else 0.
-double RadioAltitudeCallouts(PanelState& panel, CalloutState& state, const CalloutInputs& inputs, SoundSink& sounds);
+double RadioAltitudeCallouts(const CalloutWords& words, CalloutState& state, const CalloutInputs& inputs,
+                             SoundSink& sounds);

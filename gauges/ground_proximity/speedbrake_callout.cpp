@@ -1,14 +1,11 @@
 #include "gauges/ground_proximity/speedbrake_callout.h"
 
-#include "module/effects.h"
-#include "state/panel_state.h"
-
 namespace {
 constexpr double kSlowestCalloutSpeedKt = 100;
 constexpr double kLeverDeployed = 10000;
 }  // namespace
 
-void SpeedbrakeCalloutUpdate(PanelState& panel, SpeedbrakeCalloutState& state, const SpeedbrakeInputs& inputs,
+void SpeedbrakeCalloutUpdate(SpeedbrakeCalloutState& state, const SpeedbrakeInputs& inputs, const GatedAlert& callout,
                              SoundSink& sounds) {
     const bool arming = inputs.arming != 0;
     const bool slow = inputs.airspeed_kt <= kSlowestCalloutSpeedKt;
@@ -28,8 +25,8 @@ void SpeedbrakeCalloutUpdate(PanelState& panel, SpeedbrakeCalloutState& state, c
         if (state.spdbrk_alert_armed == 0) return;
     }
     // With the alerts silenced the callout waits, armed.
-    if (inputs.speedbrake_lever > kLeverDeployed && panel.alerts_enabled != 0) {
-        sounds.Play(panel.sounds.snd_spd_brake, kSpeedbrakeVolume, 0);
+    if (inputs.speedbrake_lever > kLeverDeployed && callout.Open()) {
+        sounds.Play(callout.sound, kSpeedbrakeVolume, 0);
         state.spdbrk_alert_armed = 0;
     }
 }

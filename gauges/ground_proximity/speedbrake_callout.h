@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-class SoundSink;
-struct PanelState;
+#include "module/effects.h"
 
 struct SpeedbrakeCalloutState {
     int32_t spdbrk_alert_armed = 0;
@@ -21,5 +20,5 @@ struct SpeedbrakeInputs {
 
 inline constexpr int32_t kSpeedbrakeVolume = 100;
 
-void SpeedbrakeCalloutUpdate(PanelState& panel, SpeedbrakeCalloutState& state, const SpeedbrakeInputs& inputs,
+void SpeedbrakeCalloutUpdate(SpeedbrakeCalloutState& state, const SpeedbrakeInputs& inputs, const GatedAlert& callout,
                              SoundSink& sounds);

@@ -8,7 +8,6 @@
 #include "module/millisecond_timer.h"
 
 class EventSink;
-struct PanelState;
 
 struct ApuState {
     MillisecondTimer start;  // running while the knob is held at START (the start is active)
@@ -26,4 +25,12 @@ inline constexpr uint32_t kApuStartSpringBackMs = 5000;
 // An ON knob with the APU below running speed drops to OFF once timed longer than this.
 inline constexpr uint32_t kApuStopTimerMs = 3000;
 
-void ApuLogic(PanelState& panel, ApuState& state, const ApuInputs& inputs, EventSink& events);
+// The shared words of the APU, all three changed by the logic: the speed and the running flag it
+// publishes, and the knob it springs back or drops to OFF.
+struct ApuWords {
+    double& apu_rpm_pct;
+    int32_t& apu_running;
+    int32_t& apu_selector;
+};
+
+void ApuLogic(ApuWords words, ApuState& state, const ApuInputs& inputs, EventSink& events);

@@ -2,7 +2,6 @@
 
 #include "gauges/overhead/oh_events.h"
 #include "module/effects.h"
-#include "state/panel_state.h"
 
 uint32_t SelectorDown(uint32_t word) { return word != kSelectorOff ? word - 1 : word; }
 
@@ -10,11 +9,11 @@ uint32_t SelectorUp(uint32_t word) { return word < kSelectorOn ? word + 1 : kSel
 
 uint32_t ToggleWord(uint32_t word) { return word == 0 ? 1 : 0; }
 
-void ApuSelectorDown(PanelState& panel, EventSink& events) {
-    if (static_cast<uint32_t>(panel.apu_selector) > static_cast<uint32_t>(kApuOn)) {
-        panel.apu_selector -= 1;
-    } else if (panel.apu_selector == kApuOn) {
-        panel.apu_selector = kApuOff;
+void ApuSelectorDown(int32_t& apu_selector, EventSink& events) {
+    if (static_cast<uint32_t>(apu_selector) > static_cast<uint32_t>(kApuOn)) {
+        apu_selector -= 1;
+    } else if (apu_selector == kApuOn) {
+        apu_selector = kApuOff;
         events.Send(oh_event::kApuStop, 1);
     }
 }
@@ -41,15 +40,15 @@ auto* OwnSelector(Controls& controls, OverheadSelector selector) {
 }
 }  // namespace
 
-uint32_t SelectorWord(const PanelState& panel, const OverheadControls& controls, OverheadSelector selector) {
+uint32_t SelectorWord(int32_t apu_selector, const OverheadControls& controls, OverheadSelector selector) {
     // The APU knob is a shared word, held as a signed one; the rules read the same 32 bits unsigned.
-    if (selector == OverheadSelector::kApu) return static_cast<uint32_t>(panel.apu_selector);
+    if (selector == OverheadSelector::kApu) return static_cast<uint32_t>(apu_selector);
     return *OwnSelector(controls, selector);
 }
 
-void SetSelectorWord(PanelState& panel, OverheadControls& controls, OverheadSelector selector, uint32_t word) {
+void SetSelectorWord(int32_t& apu_selector, OverheadControls& controls, OverheadSelector selector, uint32_t word) {
     if (selector == OverheadSelector::kApu) {
-        panel.apu_selector = static_cast<int32_t>(word);
+        apu_selector = static_cast<int32_t>(word);
         return;
     }
     *OwnSelector(controls, selector) = word;

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class EventSink;
-struct PanelState;
 
 // The three-position selectors (demand pumps, passenger signs, anti-ice): OFF to the left, AUTO up,
 // ON to the right. The position is also the knob's picture.
@@ -65,9 +64,11 @@ uint32_t SelectorDown(uint32_t word);
 uint32_t SelectorUp(uint32_t word);
 // A push button: on from off, off from anything else.
 uint32_t ToggleWord(uint32_t word);
-// The APU knob's left half: START back to ON quietly, ON to OFF with the APU stop.
-void ApuSelectorDown(PanelState& panel, EventSink& events);
+// The APU knob's left half (the shared word apu_selector): START back to ON quietly, ON to OFF with
+// the APU stop.
+void ApuSelectorDown(int32_t& apu_selector, EventSink& events);
 
-uint32_t SelectorWord(const PanelState& panel, const OverheadControls& controls, OverheadSelector selector);
-void SetSelectorWord(PanelState& panel, OverheadControls& controls, OverheadSelector selector, uint32_t word);
+// A selector's word: the shared word apu_selector for the APU knob, else the overhead's own.
+uint32_t SelectorWord(int32_t apu_selector, const OverheadControls& controls, OverheadSelector selector);
+void SetSelectorWord(int32_t& apu_selector, OverheadControls& controls, OverheadSelector selector, uint32_t word);
 uint32_t& SwitchWord(OverheadControls& controls, OverheadSwitch which);

@@ -6,8 +6,6 @@
 
 #include "module/millisecond_timer.h"
 
-struct PanelState;
-
 struct ExternalPowerState {
     MillisecondTimer primary_lit;  // since the PRIMARY light came on
 };
@@ -23,4 +21,10 @@ struct ExternalPowerInputs {
 // The SECONDARY light follows the PRIMARY once it has been lit longer than this.
 inline constexpr uint32_t kSecondaryExternalPowerMs = 20000;
 
-void ExternalPowerLogic(PanelState& panel, ExternalPowerState& state, const ExternalPowerInputs& inputs);
+// The two lights, shared words of the panel state, both set and cleared here.
+struct ExternalPowerLights {
+    int32_t& ext_power_primary_lit;
+    int32_t& ext_power_secondary_lit;
+};
+
+void ExternalPowerLogic(ExternalPowerLights lights, ExternalPowerState& state, const ExternalPowerInputs& inputs);

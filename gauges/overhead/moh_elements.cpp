@@ -4,6 +4,10 @@
 #include "module/lighting_callbacks.h"
 #include "state/panel_state.h"
 
-double TORVIK_CALL UnlitCapDay(GaugeElement* element) { return UnlitCapDayPicture(Panel(), ElementValue(element)); }
+double TORVIK_CALL UnlitCapDay(GaugeElement* element) {
+    return UnlitCapDayPicture(Panel().night_artwork, ElementValue(element));
+}
 
-double TORVIK_CALL UnlitCapNight(GaugeElement* element) { return UnlitCapNightPicture(Panel(), ElementValue(element)); }
+double TORVIK_CALL UnlitCapNight(GaugeElement* element) {
+    return UnlitCapNightPicture(Panel().night_artwork, ElementValue(element));
+}

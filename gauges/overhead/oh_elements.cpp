@@ -21,20 +21,20 @@ double LegendConditionValue(GaugeElement*, OverheadSwitch condition) {
     return SwitchWord(Overhead().controls, condition);
 }
 
-double LegendDayFor(double condition) { return LegendDayPicture(Panel(), condition); }
+double LegendDayFor(double condition) { return LegendDayPicture(Panel().backlight_on, condition); }
 
-double LegendLitFor(double condition) { return LegendLitPicture(Panel(), condition); }
+double LegendLitFor(double condition) { return LegendLitPicture(Panel().backlight_on, condition); }
 
 double KnobDayFor(OverheadSelector selector) {
-    return KnobDayPicture(Panel(), SelectorWord(Panel(), Overhead().controls, selector));
+    return KnobDayPicture(Panel().night_artwork, SelectorWord(Panel().apu_selector, Overhead().controls, selector));
 }
 
 double KnobNightFor(OverheadSelector selector) {
-    return KnobNightPicture(Panel(), SelectorWord(Panel(), Overhead().controls, selector));
+    return KnobNightPicture(Panel().night_artwork, SelectorWord(Panel().apu_selector, Overhead().controls, selector));
 }
 
 double KnobBacklitFor(OverheadSelector selector) {
-    return KnobBacklitPicture(Panel(), SelectorWord(Panel(), Overhead().controls, selector));
+    return KnobBacklitPicture(Panel().backlight_on, SelectorWord(Panel().apu_selector, Overhead().controls, selector));
 }
 
 double FuelPressLightFor(GaugeElement* element, double limit) {

@@ -21,7 +21,7 @@ void RunApuLogic(PanelState& panel, ApuState& apu, EventSink& events) {
     inputs.apu_rpm_pct = panel.apu_rpm_pct;
     ExecuteCalculatorCode("(A:APU PCT RPM, percent)", &inputs.apu_rpm_pct);
     inputs.now_ms = platform::Milliseconds();
-    ApuLogic(panel, apu, inputs, events);
+    ApuLogic({panel.apu_rpm_pct, panel.apu_running, panel.apu_selector}, apu, inputs, events);
 }
 
 ExternalPowerInputs ExternalPowerReadings(const PanelState& panel) {
@@ -59,6 +59,14 @@ EngineStartInputs EngineStartReadings() {
     return inputs;
 }
 
+void RunPassengerSignLogic(PanelState& panel, OverheadState& overhead) {
+    const PassengerSignWords words{panel.radio_altitude, panel.flap_setting_deg};
+    const CabinChimes chimes{{panel.alerts_enabled, panel.sounds.snd_no_smoke},
+                             {panel.alerts_enabled, panel.sounds.snd_belt_sign}};
+    PassengerSignLogic({panel.no_smoking_sign, panel.seat_belt_sign}, overhead.passenger_signs, overhead.controls,
+                       words, PassengerSignInputs{panel.records.ap_on_ground}, chimes, AlertSounds());
+}
+
 AntiIceInputs AntiIceReadings() {
     AntiIceInputs inputs;
     inputs.wing_input_x = oh_variables.wing_input_x.value;
@@ -75,10 +83,10 @@ void TORVIK_CALL OhGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     OverheadState& overhead = Overhead();
     EventSink& events = HostEvents();
     RunApuLogic(panel, overhead.apu, events);
-    ExternalPowerLogic(panel, overhead.external_power, ExternalPowerReadings(panel));
+    ExternalPowerLogic({panel.ext_power_primary_lit, panel.ext_power_secondary_lit}, overhead.external_power,
+                       ExternalPowerReadings(panel));
     RunHydraulicPumpLogic(overhead, events);
-    PassengerSignLogic(panel, overhead.passenger_signs, overhead.controls, PassengerSignInputs{panel.records.ap_on_ground},
-                       AlertSounds());
+    RunPassengerSignLogic(panel, overhead);
     EngineStartLogic(overhead.engine_start, overhead.controls, EngineStartReadings(), events);
     AntiIceLogic(overhead.controls, AntiIceReadings(), events);
 }

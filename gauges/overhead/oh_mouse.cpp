@@ -9,9 +9,9 @@ constexpr int32_t kHandled = 1;
 }
 
 int32_t StepSelector(OverheadSelector selector, uint32_t (*step)(uint32_t)) {
-    PanelState& panel = Panel();
+    int32_t& apu_selector = Panel().apu_selector;
     OverheadControls& controls = Overhead().controls;
-    SetSelectorWord(panel, controls, selector, step(SelectorWord(panel, controls, selector)));
+    SetSelectorWord(apu_selector, controls, selector, step(SelectorWord(apu_selector, controls, selector)));
     return kHandled;
 }
 
@@ -22,6 +22,6 @@ int32_t ToggleSwitch(OverheadSwitch which) {
 }
 
 int32_t TORVIK_CALL ApuSelectorDownClick(const ClickPoint*, uint32_t) {
-    ApuSelectorDown(Panel(), HostEvents());
+    ApuSelectorDown(Panel().apu_selector, HostEvents());
     return kHandled;
 }

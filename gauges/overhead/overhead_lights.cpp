@@ -3,7 +3,6 @@
 #include "gauges/overhead/control_words.h"
 #include "gauges/overhead/hydraulic_pumps.h"
 #include "module/pictures.h"
-#include "state/panel_state.h"
 
 namespace {
 constexpr double kLit = 1;
@@ -12,24 +11,20 @@ double LitWhen(bool lit) { return lit ? kLit : kHiddenPicture; }
 bool Powered(double lighting_power) { return lighting_power > 0; }
 }  // namespace
 
-double LegendDayPicture(const PanelState& panel, double condition) {
-    return LitWhen(condition != 0 && panel.backlight_on == 0);
+double LegendDayPicture(int32_t backlight_on, double condition) { return LitWhen(condition != 0 && backlight_on == 0); }
+
+double LegendLitPicture(int32_t backlight_on, double condition) { return LitWhen(condition != 0 && backlight_on != 0); }
+
+double KnobDayPicture(int32_t night_artwork, uint32_t word) {
+    return night_artwork == 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
-double LegendLitPicture(const PanelState& panel, double condition) {
-    return LitWhen(condition != 0 && panel.backlight_on != 0);
+double KnobNightPicture(int32_t night_artwork, uint32_t word) {
+    return night_artwork != 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
-double KnobDayPicture(const PanelState& panel, uint32_t word) {
-    return panel.night_artwork == 0 ? static_cast<double>(word) : kHiddenPicture;
-}
-
-double KnobNightPicture(const PanelState& panel, uint32_t word) {
-    return panel.night_artwork != 0 ? static_cast<double>(word) : kHiddenPicture;
-}
-
-double KnobBacklitPicture(const PanelState& panel, uint32_t word) {
-    return panel.backlight_on != 0 ? static_cast<double>(word) : kHiddenPicture;
+double KnobBacklitPicture(int32_t backlight_on, uint32_t word) {
+    return backlight_on != 0 ? static_cast<double>(word) : kHiddenPicture;
 }
 
 double PoweredWhenZeroPicture(double value, double lighting_power) {

@@ -5,17 +5,16 @@
 
 #include <cstdint>
 
-struct PanelState;
+// A push-button legend whose condition holds: the day picture while the backlighting (the shared
+// word backlight_on) is off, the lit one while it is on; neither when the condition is clear.
+double LegendDayPicture(int32_t backlight_on, double condition);
+double LegendLitPicture(int32_t backlight_on, double condition);
 
-// A push-button legend whose condition holds: the day picture while the backlighting is off, the
-// lit one while it is on; neither when the condition is clear.
-double LegendDayPicture(const PanelState& panel, double condition);
-double LegendLitPicture(const PanelState& panel, double condition);
-
-// A selector's three pictures: the day or the night knob, and the backlit marking over it.
-double KnobDayPicture(const PanelState& panel, uint32_t word);
-double KnobNightPicture(const PanelState& panel, uint32_t word);
-double KnobBacklitPicture(const PanelState& panel, uint32_t word);
+// A selector's three pictures: the day or the night knob (by the shared word night_artwork), and the
+// backlit marking over it (by backlight_on).
+double KnobDayPicture(int32_t night_artwork, uint32_t word);
+double KnobNightPicture(int32_t night_artwork, uint32_t word);
+double KnobBacklitPicture(int32_t backlight_on, uint32_t word);
 
 // INOP and C ELEC FAULT: lit while the value is 0 and the lighting is powered.
 double PoweredWhenZeroPicture(double value, double lighting_power);

@@ -1,53 +1,52 @@
 #include "gauges/overhead/passenger_signs.h"
 
 #include "gauges/overhead/control_words.h"
-#include "module/effects.h"
-#include "state/panel_state.h"
 
 namespace {
 
 // Each sign keeps its state between the conditions that turn it on and those that turn it off.
-void NoSmokingSign(PanelState& panel, uint32_t selector, bool on_ground) {
+void NoSmokingSign(int32_t& sign, uint32_t selector, bool on_ground, double radio_altitude) {
     const bool automatic = selector == kSelectorAuto;
-    if (panel.no_smoking_sign == 0) {
+    if (sign == 0) {
         if ((automatic && on_ground) || selector == kSelectorOn ||
-            (automatic && panel.radio_altitude < kNoSmokingAutoOffFt)) {
-            panel.no_smoking_sign = 1;
+            (automatic && radio_altitude < kNoSmokingAutoOffFt)) {
+            sign = 1;
         }
-    } else if (selector == kSelectorOff || (automatic && panel.radio_altitude >= kNoSmokingAutoOffFt)) {
-        panel.no_smoking_sign = 0;
+    } else if (selector == kSelectorOff || (automatic && radio_altitude >= kNoSmokingAutoOffFt)) {
+        sign = 0;
     }
 }
 
-void SeatBeltSign(PanelState& panel, uint32_t selector, bool on_ground) {
+void SeatBeltSign(int32_t& sign, uint32_t selector, bool on_ground, const PassengerSignWords& words) {
     const bool automatic = selector == kSelectorAuto;
-    if (panel.seat_belt_sign == 0) {
-        if ((automatic && on_ground) || selector == kSelectorOn || (automatic && panel.flap_setting_deg != 0)) {
-            panel.seat_belt_sign = 1;
+    if (sign == 0) {
+        if ((automatic && on_ground) || selector == kSelectorOn || (automatic && words.flap_setting_deg != 0)) {
+            sign = 1;
         }
     } else if (selector == kSelectorOff ||
-               (automatic && panel.flap_setting_deg == 0 && panel.radio_altitude > kSeatBeltsAutoOffFt)) {
-        panel.seat_belt_sign = 0;
+               (automatic && words.flap_setting_deg == 0 && words.radio_altitude > kSeatBeltsAutoOffFt)) {
+        sign = 0;
     }
 }
 
 // A change that finds the alerts silenced is not chimed later.
-void Chime(int32_t& due, AlertSound* sound, const PanelState& panel, SoundSink& sounds) {
+void Chime(int32_t& due, const GatedAlert& chime, SoundSink& sounds) {
     if (due == 0) return;
-    if (panel.alerts_enabled != 0) sounds.Play(sound, kCabinChimeVolume, 0);
+    if (chime.Open()) sounds.Play(chime.sound, kCabinChimeVolume, 0);
     due = 0;
 }
 }  // namespace
 
-void PassengerSignLogic(PanelState& panel, PassengerSignState& state, const OverheadControls& controls,
-                        const PassengerSignInputs& inputs, SoundSink& sounds) {
-    const int32_t no_smoking_was = panel.no_smoking_sign;
-    const int32_t seat_belt_was = panel.seat_belt_sign;
+void PassengerSignLogic(PassengerSigns signs, PassengerSignState& state, const OverheadControls& controls,
+                        const PassengerSignWords& words, const PassengerSignInputs& inputs, const CabinChimes& chimes,
+                        SoundSink& sounds) {
+    const int32_t no_smoking_was = signs.no_smoking_sign;
+    const int32_t seat_belt_was = signs.seat_belt_sign;
     const bool on_ground = inputs.on_ground != 0;
-    NoSmokingSign(panel, controls.no_smoking_selector, on_ground);
-    SeatBeltSign(panel, controls.seat_belts_selector, on_ground);
-    if (panel.no_smoking_sign != no_smoking_was) state.no_smoking_chime_due = 1;
-    if (panel.seat_belt_sign != seat_belt_was) state.seat_belt_chime_due = 1;
-    Chime(state.no_smoking_chime_due, panel.sounds.snd_no_smoke, panel, sounds);
-    Chime(state.seat_belt_chime_due, panel.sounds.snd_belt_sign, panel, sounds);
+    NoSmokingSign(signs.no_smoking_sign, controls.no_smoking_selector, on_ground, words.radio_altitude);
+    SeatBeltSign(signs.seat_belt_sign, controls.seat_belts_selector, on_ground, words);
+    if (signs.no_smoking_sign != no_smoking_was) state.no_smoking_chime_due = 1;
+    if (signs.seat_belt_sign != seat_belt_was) state.seat_belt_chime_due = 1;
+    Chime(state.no_smoking_chime_due, chimes.no_smoking, sounds);
+    Chime(state.seat_belt_chime_due, chimes.seat_belt, sounds);
 }

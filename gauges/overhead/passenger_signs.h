@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-class SoundSink;
+#include "module/effects.h"
+
 struct OverheadControls;
-struct PanelState;
 
 struct PassengerSignState {
     int32_t no_smoking_chime_due = 0;
@@ -23,5 +23,25 @@ inline constexpr double kNoSmokingAutoOffFt = 3150;
 inline constexpr double kSeatBeltsAutoOffFt = 1000;
 inline constexpr int32_t kCabinChimeVolume = 75;
 
-void PassengerSignLogic(PanelState& panel, PassengerSignState& state, const OverheadControls& controls,
-                        const PassengerSignInputs& inputs, SoundSink& sounds);
+// The two signs are shared words (the EICAS memo shows them), each kept between the conditions that
+// turn it on and those that turn it off.
+struct PassengerSigns {
+    int32_t& no_smoking_sign;
+    int32_t& seat_belt_sign;
+};
+
+// The shared words AUTO decides by, named as the panel state names them.
+struct PassengerSignWords {
+    double radio_altitude = 0;    // ft
+    double flap_setting_deg = 0;  // the flap lever, as the EICAS flap label stored it
+};
+
+// Each sign's chime, both behind the one gate of the aural alerts.
+struct CabinChimes {
+    GatedAlert no_smoking;
+    GatedAlert seat_belt;
+};
+
+void PassengerSignLogic(PassengerSigns signs, PassengerSignState& state, const OverheadControls& controls,
+                        const PassengerSignWords& words, const PassengerSignInputs& inputs, const CabinChimes& chimes,
+                        SoundSink& sounds);

@@ -2,7 +2,8 @@
 // the face picture covers it while the light is off, the day or the night face as the artwork is.
 #pragma once
 
-struct PanelState;
+#include <cstdint>
 
-double UnlitCapDayPicture(const PanelState& panel, double light_switch);
-double UnlitCapNightPicture(const PanelState& panel, double light_switch);
+// The day or the night face by the shared word night_artwork.
+double UnlitCapDayPicture(int32_t night_artwork, double light_switch);
+double UnlitCapNightPicture(int32_t night_artwork, double light_switch);

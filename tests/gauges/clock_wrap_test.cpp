@@ -75,21 +75,24 @@ TEST(ClockWrap, AutobrakeShowsDisarmForItsTime) {
                 inputs.flap_position = 13601;  // landing flaps
                 inputs.speed_ms = knots / 1.94;
                 inputs.now_ms = now_ms;
-                AutobrakeStep(panel, state, inputs, events);
+                AutobrakeStep({panel.autobrake_selector, panel.autobrake_state}, state, inputs, events);
+            }
+            double Knob(int32_t position) {
+                return AutobrakeKnobPicture(panel.autobrake_selector, panel.autobrake_state, true, position);
             }
         };
         auto world = std::make_shared<World>();
         return MillisecondRule{
             "autobrake DISARM", kDisarmShownMs,
             [world](uint32_t now) {
-                AutobrakeKnobPicture(world->panel, true, 4);  // AUTOBRAKE 3
-                world->Step(0, 150, now - 20000);             // armed in flight
-                world->Step(1, 20, now);                      // the end of the roll: disarmed now
-                AutobrakeKnobPicture(world->panel, true, kAutobrakeOff);
+                world->Knob(4);                    // AUTOBRAKE 3
+                world->Step(0, 150, now - 20000);  // armed in flight
+                world->Step(1, 20, now);           // the end of the roll: disarmed now
+                world->Knob(kAutobrakeOff);
             },
             [world](uint32_t now) {
                 world->Step(1, 10, now);
-                return AutobrakeKnobPicture(world->panel, true, kAutobrakeOff) == kDisarmPicture;
+                return world->Knob(kAutobrakeOff) == kDisarmPicture;
             }};
     });
 }
@@ -100,15 +103,16 @@ TEST(ClockWrap, ApuStartSpringsBackToOnOnTime) {
             PanelState panel;
             ApuState state;
             RecordedEvents events;
+            ApuWords Words() { return {panel.apu_rpm_pct, panel.apu_running, panel.apu_selector}; }
         };
         auto world = std::make_shared<World>();
         return MillisecondRule{"APU START", kApuStartSpringBackMs,
                                [world](uint32_t now) {
                                    world->panel.apu_selector = kApuStart;
-                                   ApuLogic(world->panel, world->state, ApuInputs{10, now}, world->events);
+                                   ApuLogic(world->Words(), world->state, ApuInputs{10, now}, world->events);
                                },
                                [world](uint32_t now) {
-                                   ApuLogic(world->panel, world->state, ApuInputs{10, now}, world->events);
+                                   ApuLogic(world->Words(), world->state, ApuInputs{10, now}, world->events);
                                    return world->panel.apu_selector == kApuStart;
                                }};
     });
@@ -120,15 +124,16 @@ TEST(ClockWrap, ApuOnWithTheApuDownDropsToOffOnTime) {
             PanelState panel;
             ApuState state;
             RecordedEvents events;
+            ApuWords Words() { return {panel.apu_rpm_pct, panel.apu_running, panel.apu_selector}; }
         };
         auto world = std::make_shared<World>();
         return MillisecondRule{"APU stop timer", kApuStopTimerMs,
                                [world](uint32_t now) {
                                    world->panel.apu_selector = kApuOn;
-                                   ApuLogic(world->panel, world->state, ApuInputs{0, now}, world->events);
+                                   ApuLogic(world->Words(), world->state, ApuInputs{0, now}, world->events);
                                },
                                [world](uint32_t now) {
-                                   ApuLogic(world->panel, world->state, ApuInputs{0, now}, world->events);
+                                   ApuLogic(world->Words(), world->state, ApuInputs{0, now}, world->events);
                                    return world->panel.apu_selector == kApuOn;
                                }};
     });
@@ -143,7 +148,7 @@ TEST(ClockWrap, SecondaryExternalPowerFollowsThePrimaryOnTime) {
                 ExternalPowerInputs parked;
                 parked.on_ground = 1;
                 parked.now_ms = now;
-                ExternalPowerLogic(panel, state, parked);
+                ExternalPowerLogic({panel.ext_power_primary_lit, panel.ext_power_secondary_lit}, state, parked);
             }
         };
         auto world = std::make_shared<World>();

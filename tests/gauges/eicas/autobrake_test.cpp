@@ -23,12 +23,16 @@ protected:
         inputs.flap_position = flaps;
         inputs.speed_ms = kMetresPerSecond(knots);
         inputs.now_ms = now_ms;
-        AutobrakeStep(panel, state, inputs, events);
+        AutobrakeStep({panel.autobrake_selector, panel.autobrake_state}, state, inputs, events);
     }
     // The crew turns the knob: the host's switch, drawn by the knob picture.
-    void Select(int32_t position) { AutobrakeKnobPicture(panel, true, position); }
+    void Select(int32_t position) { Knob(true, position); }
+    // A knob picture of the given lighting, reading and writing the panel's autobrake words.
+    double Knob(bool lighting, int32_t position) {
+        return AutobrakeKnobPicture(panel.autobrake_selector, panel.autobrake_state, lighting, position);
+    }
 
-    PanelState panel;
+    PanelState panel;  // the shared words autobrake_selector and autobrake_state, as the module starts them
     AutobrakeState state;
     RecordedEvents events;
 };
@@ -76,12 +80,12 @@ TEST_F(Autobrake, ALandingSettingArmsInFlightAndDisarmsAtTheEndOfTheRoll) {
     EXPECT_EQ(panel.autobrake_state, kAutobrakeDisarmed);
 
     // The host's switch now reads OFF: the knob shows DISARM for 3000 ms.
-    EXPECT_EQ(AutobrakeKnobPicture(panel, true, 1), 7);
+    EXPECT_EQ(Knob(true, 1), 7);
     Step(1, kLandingFlaps, 10, 13000);
     EXPECT_EQ(panel.autobrake_state, kAutobrakeDisarmed);
     Step(1, kLandingFlaps, 5, 13001);
     EXPECT_EQ(panel.autobrake_state, kAutobrakeIdle);
-    EXPECT_EQ(AutobrakeKnobPicture(panel, true, 1), 1) << "the plain OFF picture";
+    EXPECT_EQ(Knob(true, 1), 1) << "the plain OFF picture";
     EXPECT_EQ(events.sent.size(), 1u);
 }
 
@@ -138,7 +142,7 @@ TEST_F(Autobrake, KnobPicturesFollowTheSwitchAndPublishIt) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << " state " << c.autobrake_state);
         panel.autobrake_selector = 3;
         panel.autobrake_state = c.autobrake_state;
-        EXPECT_EQ(AutobrakeKnobPicture(panel, c.lighting, c.position), c.picture);
+        EXPECT_EQ(Knob(c.lighting, c.position), c.picture);
         EXPECT_EQ(panel.autobrake_selector, c.selector);
     }
 }

@@ -34,6 +34,25 @@ std::vector<std::string> MemoTexts(const CrewAlertState& state) {
 
 constexpr const char* kBlank = "              ";
 
+// The rules called with the words of a panel state, as the "EICAS" gauge gathers them, so a case
+// writes the panel's words and reads back the one each rule decides.
+int32_t Cautions(PanelState& panel, CrewAlertState& state, const CautionInputs& inputs, SoundSink& sounds) {
+    const CautionWords words{panel.autothrottle_disconnect_alert, panel.autobrake_selector, panel.autobrake_state};
+    return CautionRebuild(words, panel.crew_caution_active, state, inputs, {panel.alerts_enabled, panel.sounds.snd_cat},
+                          sounds);
+}
+
+int32_t Memos(const PanelState& panel, CrewAlertState& state, const MemoInputs& inputs) {
+    const MemoWords words{panel.autobrake_selector, panel.apu_running, panel.seat_belt_sign, panel.no_smoking_sign};
+    return MemoRebuild(words, state, inputs);
+}
+
+const char* Warning(PanelState& panel, CrewAlertState& state, double overspeed, SoundSink& sounds) {
+    const WarningWords words{panel.autopilot_disconnect_alert, panel.autoland_active};
+    return WarningLineText(words, panel.crew_warning_active, state, overspeed,
+                           {panel.alerts_enabled, panel.sounds.snd_warn}, sounds);
+}
+
 class CrewAlerting : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,7 +127,7 @@ TEST_F(CrewAlerting, EachCautionConditionAndItsPacking) {
         panel.autobrake_state = c.autobrake_state;
         panel.autothrottle_disconnect_alert = c.autothrottle_alert;
         panel.crew_caution_active = 1 - c.caution_active;
-        const int32_t first = CautionRebuild(panel, state, c.inputs, sounds);
+        const int32_t first = Cautions(panel, state, c.inputs, sounds);
         EXPECT_EQ(CautionTexts(state), c.lines);
         EXPECT_STREQ(CautionText(first), c.lines[0].c_str());
         EXPECT_EQ(panel.crew_caution_active, c.caution_active);
@@ -141,7 +160,7 @@ TEST_F(CrewAlerting, EachMemoConditionAndItsPackingFromTheBottomLine) {
         panel.apu_running = c.apu;
         panel.seat_belt_sign = c.seat_belt;
         panel.no_smoking_sign = c.no_smoking;
-        const int32_t first = MemoRebuild(panel, state, c.inputs);
+        const int32_t first = Memos(panel, state, c.inputs);
         EXPECT_EQ(MemoTexts(state), c.lines);
         EXPECT_STREQ(MemoText(first), c.lines[0].c_str());
     }
@@ -157,7 +176,7 @@ TEST_F(CrewAlerting, OneAutobrakeMemoPerSelectorPositionButOff) {
     };
     for (const auto& c : cases) {
         panel.autobrake_selector = c.selector;
-        MemoRebuild(panel, state, {});
+        Memos(panel, state, {});
         EXPECT_STREQ(MemoText(MemoLine(state, 1)), c.memo) << "selector " << c.selector;
         EXPECT_STREQ(MemoText(MemoLine(state, 2)), kBlank);
     }
@@ -166,16 +185,16 @@ TEST_F(CrewAlerting, OneAutobrakeMemoPerSelectorPositionButOff) {
 TEST_F(CrewAlerting, CautionChimeSoundsOncePerAppearance) {
     CautionInputs airspeed_low = EnginesRunning();
     airspeed_low.airspeed_low = 1;
-    for (int frame = 0; frame < 20; ++frame) CautionRebuild(panel, state, airspeed_low, sounds);
+    for (int frame = 0; frame < 20; ++frame) Cautions(panel, state, airspeed_low, sounds);
     EXPECT_THAT(sounds.played, ElementsAre(PlayedSound{panel.sounds.snd_cat, 100, 0})) << "held: one chime";
-    CautionRebuild(panel, state, EnginesRunning(), sounds);  // cleared for one drawing
-    CautionRebuild(panel, state, airspeed_low, sounds);
+    Cautions(panel, state, EnginesRunning(), sounds);  // cleared for one drawing
+    Cautions(panel, state, airspeed_low, sounds);
     EXPECT_EQ(sounds.played.size(), 2u) << "it came back: it chimes again";
 
     // SPEEDBRAKE EXT chimes too; the latch is shared, so a change of caution while one holds does not.
     CautionInputs both = airspeed_low;
     both.left_thrust_lever = both.left_spoiler = both.right_spoiler = 9000;
-    CautionRebuild(panel, state, both, sounds);
+    Cautions(panel, state, both, sounds);
     EXPECT_EQ(sounds.played.size(), 2u);
 }
 
@@ -183,19 +202,19 @@ TEST_F(CrewAlerting, CautionChimeHeldBackWhileAlertsAreOffSoundsWhenTheyComeOn) 
     CautionInputs speedbrake = EnginesRunning();
     speedbrake.left_thrust_lever = speedbrake.left_spoiler = speedbrake.right_spoiler = 1000;
     panel.alerts_enabled = 0;
-    CautionRebuild(panel, state, speedbrake, sounds);
-    CautionRebuild(panel, state, speedbrake, sounds);
+    Cautions(panel, state, speedbrake, sounds);
+    Cautions(panel, state, speedbrake, sounds);
     EXPECT_THAT(sounds.played, IsEmpty());
     EXPECT_EQ(panel.crew_caution_active, 1) << "the caution shows all the same";
     panel.alerts_enabled = 1;
-    CautionRebuild(panel, state, speedbrake, sounds);
-    CautionRebuild(panel, state, speedbrake, sounds);
+    Cautions(panel, state, speedbrake, sounds);
+    Cautions(panel, state, speedbrake, sounds);
     EXPECT_THAT(sounds.played, ElementsAre(PlayedSound{panel.sounds.snd_cat, 100, 0}));
 }
 
 TEST_F(CrewAlerting, AutothrottleDisconnectLightsMasterCautionWithoutAChime) {
     panel.autothrottle_disconnect_alert = 1;
-    CautionRebuild(panel, state, EnginesRunning(), sounds);
+    Cautions(panel, state, EnginesRunning(), sounds);
     EXPECT_EQ(panel.crew_caution_active, 1);
     EXPECT_THAT(sounds.played, IsEmpty());
 }
@@ -227,7 +246,7 @@ TEST_F(CrewAlerting, WarningLineOrderTextsAndActiveWord) {
         RecordedSounds played;
         fresh.autopilot_disconnect_alert = c.autopilot_alert;
         fresh.autoland_active = c.autoland;
-        EXPECT_STREQ(WarningLineText(fresh, alerts, c.overspeed, played), c.text);
+        EXPECT_STREQ(Warning(fresh, alerts, c.overspeed, played), c.text);
         EXPECT_EQ(fresh.crew_warning_active, c.warning_active);
         EXPECT_EQ(alerts.warning_showing, c.warning_active);
         if (c.chimes) {
@@ -239,20 +258,20 @@ TEST_F(CrewAlerting, WarningLineOrderTextsAndActiveWord) {
 }
 
 TEST_F(CrewAlerting, WarningChimeOncePerWarningAndHeldBackWhileAlertsAreOff) {
-    for (int frame = 0; frame < 10; ++frame) WarningLineText(panel, state, 1, sounds);
+    for (int frame = 0; frame < 10; ++frame) Warning(panel, state, 1, sounds);
     EXPECT_EQ(sounds.played.size(), 1u);
     // From OVERSPEED straight to AUTOPILOT DISC: still one warning showing, no second chime.
     panel.autopilot_disconnect_alert = 1;
-    WarningLineText(panel, state, 1, sounds);
+    Warning(panel, state, 1, sounds);
     EXPECT_EQ(sounds.played.size(), 1u);
     panel.autopilot_disconnect_alert = 0;
-    WarningLineText(panel, state, 0, sounds);
+    Warning(panel, state, 0, sounds);
     EXPECT_EQ(panel.crew_warning_active, 0);
     panel.alerts_enabled = 0;
-    WarningLineText(panel, state, 1, sounds);
+    Warning(panel, state, 1, sounds);
     EXPECT_EQ(sounds.played.size(), 1u) << "held back";
     panel.alerts_enabled = 1;
-    WarningLineText(panel, state, 1, sounds);
+    Warning(panel, state, 1, sounds);
     EXPECT_EQ(sounds.played.size(), 2u) << "sounds once alerts are back, the warning still showing";
 }
 

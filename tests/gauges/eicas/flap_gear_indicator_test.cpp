@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "state/panel_state.h"
-
 namespace {
 
 // Sources a little above whole degrees (the readings truncate): the lever counts 30 degrees in 16384,
@@ -50,19 +48,23 @@ class FlapGearDrawing : public ::testing::Test {
 protected:
     // Draws the two labels in their order and returns {lever label, position label}.
     std::pair<double, double> DrawFlaps(double tick, double lever_deg, double position_deg, double le_pct) {
-        panel.engine_display_tick = tick;
-        const double lever = FlapLeverLabelPicture(panel, state, Lever(lever_deg), le_pct);
-        const double position = FlapPositionLabelPicture(panel, state, Position(position_deg), le_pct);
+        engine_display_tick = tick;
+        const double lever =
+            FlapLeverLabelPicture(flap_setting_deg, engine_display_tick, state, Lever(lever_deg), le_pct);
+        const double position =
+            FlapPositionLabelPicture(flap_setting_deg, engine_display_tick, state, Position(position_deg), le_pct);
         return {lever, position};
     }
-    PanelState panel;
+    // The two shared words the indicator uses.
+    double flap_setting_deg = 0;
+    double engine_display_tick = 0;
     FlapGearState state;
 };
 
 TEST_F(FlapGearDrawing, FlapsTwentySelectedWhileStillAtFifteen) {
     EXPECT_EQ(DrawFlaps(1000, 15, 15, 100), std::make_pair(3.0, 3.0));
     EXPECT_EQ(DrawFlaps(1001, 20, 15, 100), std::make_pair(4.0, -1.0)) << "magenta 20, no green label";
-    EXPECT_EQ(panel.flap_setting_deg, 20) << "the lever setting is kept for the overhead";
+    EXPECT_EQ(flap_setting_deg, 20) << "the lever setting is kept for the overhead";
     EXPECT_EQ(DrawFlaps(1050, 20, 20, 100), std::make_pair(4.0, 4.0)) << "the flaps reached 20";
 }
 
@@ -78,8 +80,8 @@ TEST_F(FlapGearDrawing, FlapsUpBlankAfter100TicksAndFromLoadOnceTheCounterPasses
 
 TEST_F(FlapGearDrawing, AnUnlistedLeverSettingHidesAtOnceWithoutTheBlanking) {
     DrawFlaps(50, 0, 0, 0);
-    panel.engine_display_tick = 60;
-    EXPECT_EQ(FlapLeverLabelPicture(panel, state, Lever(12), 100), -1);
+    engine_display_tick = 60;
+    EXPECT_EQ(FlapLeverLabelPicture(flap_setting_deg, engine_display_tick, state, Lever(12), 100), -1);
     EXPECT_EQ(state.flap_display_hold.state, IndicatorBlanking::kTiming) << "not stepped";
 }
 
@@ -92,10 +94,9 @@ TEST_F(FlapGearDrawing, GearUpShowsDownInTransitThenUpFor100TicksThenBlanks) {
         {1160, 0, 0},  {1161, 0, -1}, {1300, 0, -1}, {1301, 15, 1},
     };
     for (const Step& s : steps) {
-        panel.engine_display_tick = s.tick;
-        EXPECT_EQ(GearIndicatorPicture(panel, state, Position(s.gear_deg)), s.picture) << "tick " << s.tick;
+        EXPECT_EQ(GearIndicatorPicture(s.tick, state, Position(s.gear_deg)), s.picture) << "tick " << s.tick;
     }
-    EXPECT_EQ(GearIndicatorPicture(panel, state, Position(28)), 2) << "28 and more is down";
+    EXPECT_EQ(GearIndicatorPicture(1301, state, Position(28)), 2) << "28 and more is down";
 }
 
 TEST(FlapGearIndicator, PositionBar) {

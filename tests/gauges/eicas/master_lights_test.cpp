@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "state/panel_state.h"
-
 namespace {
 
 using enum CautionAcknowledgement;
@@ -12,37 +10,38 @@ class MasterLights : public ::testing::Test {
 protected:
     // Both pictures of a light run the step in every drawing.
     bool DrawWarning() {
-        MasterWarningLit(state, panel);
-        return MasterWarningLit(state, panel);
+        MasterWarningLit(state, warning);
+        return MasterWarningLit(state, warning);
     }
     bool DrawCaution() {
-        MasterCautionLit(state, panel);
-        return MasterCautionLit(state, panel);
+        MasterCautionLit(state, caution);
+        return MasterCautionLit(state, caution);
     }
-    PanelState panel;
+    MasterWarningSources warning;
+    MasterCautionSources caution;
     MasterLightState state;
 };
 
 TEST_F(MasterLights, OverspeedLightsWarningAClickPutsItOutUntilTheNextWarning) {
     EXPECT_FALSE(DrawWarning());
-    panel.crew_warning_active = 1;
+    warning.crew_warning_active = 1;
     EXPECT_TRUE(DrawWarning());
     MasterWarningAcknowledge(state);
     for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(DrawWarning()) << "stays out while OVERSPEED persists";
-    panel.gpws_warning = 1;
+    warning.gpws_warning = 1;
     EXPECT_FALSE(DrawWarning()) << "a second source while acknowledged: still out";
-    panel.crew_warning_active = 0;
-    panel.gpws_warning = 0;
+    warning.crew_warning_active = 0;
+    warning.gpws_warning = 0;
     EXPECT_FALSE(DrawWarning());
     EXPECT_EQ(state.master_warning_ack, 0) << "no source left: the acknowledgement clears";
-    panel.gpws_warning = 1;
+    warning.gpws_warning = 1;
     EXPECT_TRUE(DrawWarning()) << "the next warning lights it at once";
 }
 
 TEST_F(MasterLights, AClickOnADarkWarningLightDoesNothingLasting) {
     MasterWarningAcknowledge(state);
     DrawWarning();
-    panel.crew_warning_active = 1;
+    warning.crew_warning_active = 1;
     EXPECT_TRUE(DrawWarning());
 }
 
@@ -68,10 +67,10 @@ TEST_F(MasterLights, CautionAcknowledgementFollowsItsTwoSources) {
     };
     for (const Step& s : scenario) {
         SCOPED_TRACE(s.what);
-        panel.crew_caution_active = s.eicas;
-        panel.gpws_gs_alert = s.glideslope;
+        caution.crew_caution_active = s.eicas;
+        caution.gpws_gs_alert = s.glideslope;
         EXPECT_EQ(DrawCaution(), s.lit);
-        if (s.click) MasterCautionAcknowledge(state, panel);
+        if (s.click) MasterCautionAcknowledge(state, caution);
         EXPECT_EQ(state.master_caution_ack, s.ack);
     }
 }
@@ -98,33 +97,33 @@ TEST_F(MasterLights, AGlideslopeAlertStartingAfterAnAcknowledgedAirspeedLowLight
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        panel.crew_caution_active = s.eicas;
-        panel.gpws_gs_alert = s.glideslope;
+        caution.crew_caution_active = s.eicas;
+        caution.gpws_gs_alert = s.glideslope;
         EXPECT_EQ(DrawCaution(), s.lit);
-        if (s.click) MasterCautionAcknowledge(state, panel);
+        if (s.click) MasterCautionAcknowledge(state, caution);
         EXPECT_EQ(state.master_caution_ack, s.ack);
     }
 }
 
 TEST_F(MasterLights, AcknowledgedEicasCautionWhoseGlideslopeAlertGoesComesBackWithIt) {
-    panel.crew_caution_active = 1;
-    panel.gpws_gs_alert = 1;
+    caution.crew_caution_active = 1;
+    caution.gpws_gs_alert = 1;
     DrawCaution();
-    MasterCautionAcknowledge(state, panel);
-    panel.gpws_gs_alert = 0;
+    MasterCautionAcknowledge(state, caution);
+    caution.gpws_gs_alert = 0;
     EXPECT_FALSE(DrawCaution());
     EXPECT_EQ(state.master_caution_ack, kGroundProximityGone);
-    panel.gpws_gs_alert = 1;
+    caution.gpws_gs_alert = 1;
     EXPECT_TRUE(DrawCaution()) << "the glideslope alert returned";
-    MasterCautionAcknowledge(state, panel);
+    MasterCautionAcknowledge(state, caution);
     EXPECT_EQ(state.master_caution_ack, kAcknowledged);
     EXPECT_FALSE(DrawCaution());
 }
 
 TEST_F(MasterLights, ACautionClickOnADarkLightDoesNothing) {
-    MasterCautionAcknowledge(state, panel);
+    MasterCautionAcknowledge(state, caution);
     EXPECT_EQ(state.master_caution_ack, kNone);
-    panel.crew_caution_active = 1;
+    caution.crew_caution_active = 1;
     EXPECT_TRUE(DrawCaution());
 }
 
@@ -135,9 +134,8 @@ TEST_F(MasterLights, OnlyThePictureOfThePanelsLightingShows) {
         double unlit_picture, backlit_picture;
     } cases[] = {{true, 0, 1, -1}, {true, 1, -1, 1}, {false, 0, -1, -1}, {false, 1, -1, -1}};
     for (const auto& c : cases) {
-        panel.backlight_on = c.backlight;
-        EXPECT_EQ(MasterLightPicture(c.lit, false, panel), c.unlit_picture);
-        EXPECT_EQ(MasterLightPicture(c.lit, true, panel), c.backlit_picture);
+        EXPECT_EQ(MasterLightPicture(c.lit, false, c.backlight), c.unlit_picture);
+        EXPECT_EQ(MasterLightPicture(c.lit, true, c.backlight), c.backlit_picture);
     }
 }
 

@@ -69,14 +69,14 @@ TEST(GpwsPriority, TheFirstQualifyingAlertInTheOrderWinsAndInhibitedOnesArePasse
     };
     // clang-format on
     for (const Case& c : cases) {
-        PanelState panel;
-        panel.gpws_gs_inhibit = c.gs_inhibit;
-        panel.gpws_flap_inhibit = c.flap_inhibit;
-        panel.gpws_gear_inhibit = c.gear_inhibit;
-        EXPECT_EQ(ChooseGpwsAlert(panel, Holding(c.holds)), c.expected)
+        GpwsChoiceWords words;
+        words.gpws_gs_inhibit = c.gs_inhibit;
+        words.gpws_flap_inhibit = c.flap_inhibit;
+        words.gpws_gear_inhibit = c.gear_inhibit;
+        EXPECT_EQ(ChooseGpwsAlert(words, Holding(c.holds)), c.expected)
             << c.holds << " inhibits " << c.gs_inhibit << c.flap_inhibit << c.gear_inhibit;
-        panel.alerts_enabled = 0;
-        EXPECT_EQ(ChooseGpwsAlert(panel, Holding(c.holds)), kNone) << c.holds << " with the alerts silenced";
+        words.alerts_enabled = 0;
+        EXPECT_EQ(ChooseGpwsAlert(words, Holding(c.holds)), kNone) << c.holds << " with the alerts silenced";
     }
 }
 
@@ -88,7 +88,9 @@ protected:
         panel.radio_altitude = ra_ft;
         inputs.vertical_speed = Raw(vs_fpm);
         inputs.airspeed_kt = ias_kt;
-        GpwsUpdate(panel, inputs, sounds);
+        const GpwsChoiceWords words{panel.alerts_enabled, panel.gpws_gear_inhibit, panel.gpws_flap_inhibit,
+                                     panel.gpws_gs_inhibit};
+        GpwsUpdate(words, panel.radio_altitude, {panel.gpws_warning, panel.gpws_gs_alert}, inputs, panel.sounds, sounds);
     }
     AlertSound* Slot(char& fake) { return reinterpret_cast<AlertSound*>(&fake); }
     // A frame of the glideslope alert alone: on the glideslope's lower band, well below it.

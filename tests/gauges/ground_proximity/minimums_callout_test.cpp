@@ -22,11 +22,16 @@ protected:
         panel.radio_altitude = ra_ft;
         inputs.barometric_altitude_ft = ra_ft + field_ft;
         const size_t before = sounds.played.size();
-        MinimumsCalloutUpdate(panel, state, inputs, sounds);
+        Update();
         if (sounds.played.size() > before) {
             EXPECT_EQ(sounds.played.back(), (PlayedSound{reinterpret_cast<AlertSound*>(&slot), 100, 0}));
             heard_at.push_back(ra_ft);
         }
+    }
+    // The callout with the panel's words, as the "GEAR" gauge gathers them.
+    void Update() {
+        const MinimumsCalloutWords words{panel.mins_baro, panel.mins_value, panel.mins_shown, panel.radio_altitude};
+        MinimumsCalloutUpdate(words, state, inputs, {panel.alerts_enabled, panel.sounds.snd_minimum}, sounds);
     }
     void Fly(double from_ft, double to_ft, double step_ft = 1) {
         const double step = from_ft > to_ft ? -step_ft : step_ft;
@@ -110,9 +115,9 @@ TEST_F(MinimumsCallout, ExactlyAtMinimumsIsNotBelowThem) {
 TEST_F(MinimumsCallout, AnEmptySlotStillUsesTheCalloutUp) {
     panel.sounds.snd_minimum = nullptr;
     Frame(250);
-    MinimumsCalloutUpdate(panel, state, inputs, sounds);
+    Update();
     panel.radio_altitude = 150;
-    MinimumsCalloutUpdate(panel, state, inputs, sounds);
+    Update();
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0].sound, nullptr);
     EXPECT_EQ(state.mins_callout_done, 1);

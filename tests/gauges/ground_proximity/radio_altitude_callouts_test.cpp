@@ -59,7 +59,8 @@ protected:
     double Draw(double ra_ft) {
         panel.radio_altitude = ra_ft;
         const size_t before = sounds.played.size();
-        const double picture = RadioAltitudeCallouts(panel, state, inputs, sounds);
+        const CalloutWords words{panel.radio_altitude, panel.alerts_enabled, panel.sounds};
+        const double picture = RadioAltitudeCallouts(words, state, inputs, sounds);
         for (size_t i = before; i < sounds.played.size(); ++i) {
             heard.push_back({Name(sounds.played[i].sound), ra_ft, sounds.played[i].volume});
             EXPECT_EQ(sounds.played[i].loop, 0);

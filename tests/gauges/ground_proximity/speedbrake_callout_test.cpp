@@ -26,7 +26,7 @@ protected:
         inputs.speedbrake_lever = lever;
         inputs.airspeed_kt = ias_kt;
         const size_t before = sounds.played.size();
-        SpeedbrakeCalloutUpdate(panel, state, inputs, sounds);
+        SpeedbrakeCalloutUpdate(state, inputs, {panel.alerts_enabled, panel.sounds.snd_spd_brake}, sounds);
         for (size_t i = before; i < sounds.played.size(); ++i) {
             EXPECT_EQ(sounds.played[i], (PlayedSound{reinterpret_cast<AlertSound*>(&slot), 100, 0}));
         }

@@ -21,9 +21,11 @@ constexpr SentEvent kApuStart{0x10490, 1};
 class Apu : public ::testing::Test {
 protected:
     // One frame at clock reading `now_ms` with the APU at `rpm` percent.
-    void Frame(uint32_t now_ms, double rpm = 0) { ApuLogic(panel, state, ApuInputs{rpm, now_ms}, events); }
+    void Frame(uint32_t now_ms, double rpm = 0) {
+        ApuLogic({panel.apu_rpm_pct, panel.apu_running, panel.apu_selector}, state, ApuInputs{rpm, now_ms}, events);
+    }
 
-    PanelState panel;
+    PanelState panel;  // the APU's shared words, as the module starts them
     ApuState state;
     RecordedEvents events;
 };

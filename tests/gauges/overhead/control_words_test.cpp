@@ -50,7 +50,7 @@ TEST(ControlWords, ApuKnobLeftHalfStopsTheApuOnlyFromOn) {
         PanelState panel;
         RecordedEvents events;
         panel.apu_selector = c.from;
-        ApuSelectorDown(panel, events);
+        ApuSelectorDown(panel.apu_selector, events);
         EXPECT_EQ(panel.apu_selector, c.to) << c.from;
         EXPECT_EQ(events.sent, c.sent) << c.from;
     }
@@ -71,15 +71,15 @@ TEST(ControlWords, StartValuesAndTheSelectorsWords) {
     // Each selector reaches its own word, the APU knob the shared one.
     PanelState panel;
     OverheadControls set;
-    SetSelectorWord(panel, set, OverheadSelector::kApu, 2);
-    SetSelectorWord(panel, set, OverheadSelector::kSeatBelts, 0);
-    SetSelectorWord(panel, set, OverheadSelector::kRightEngineAntiIce, 2);
+    SetSelectorWord(panel.apu_selector, set, OverheadSelector::kApu, 2);
+    SetSelectorWord(panel.apu_selector, set, OverheadSelector::kSeatBelts, 0);
+    SetSelectorWord(panel.apu_selector, set, OverheadSelector::kRightEngineAntiIce, 2);
     EXPECT_EQ(panel.apu_selector, 2);
     EXPECT_EQ(set.seat_belts_selector, 0u);
     EXPECT_EQ(set.r_engine_anti_ice_selector, 2u);
     EXPECT_EQ(set.no_smoking_selector, 1u);
-    EXPECT_EQ(SelectorWord(panel, set, OverheadSelector::kApu), 2u);
-    EXPECT_EQ(SelectorWord(panel, set, OverheadSelector::kSeatBelts), 0u);
+    EXPECT_EQ(SelectorWord(panel.apu_selector, set, OverheadSelector::kApu), 2u);
+    EXPECT_EQ(SelectorWord(panel.apu_selector, set, OverheadSelector::kSeatBelts), 0u);
     SwitchWord(set, OverheadSwitch::kApuBleed) = 0;
     EXPECT_EQ(set.apu_bleed_on, 0u);
     EXPECT_EQ(set.l_pack_on, 1u);

@@ -19,7 +19,9 @@ ExternalPowerInputs Parked(uint32_t now_ms) {
 
 class ExternalPower : public ::testing::Test {
 protected:
-    void Frame(const ExternalPowerInputs& inputs) { ExternalPowerLogic(panel, state, inputs); }
+    void Frame(const ExternalPowerInputs& inputs) {
+        ExternalPowerLogic({panel.ext_power_primary_lit, panel.ext_power_secondary_lit}, state, inputs);
+    }
     PanelState panel;
     ExternalPowerState state;
 };

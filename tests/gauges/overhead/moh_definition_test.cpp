@@ -95,10 +95,10 @@ TEST(UnlitCaps, AFaceCoversTheOnLegendOnlyWhileItsLightIsOff) {
         {-1, 0, -1, -1},
     };
     for (const Case& c : cases) {
-        PanelState panel;
-        panel.night_artwork = c.night_artwork;
-        EXPECT_EQ(UnlitCapDayPicture(panel, c.light_switch), c.day) << c.light_switch << " " << c.night_artwork;
-        EXPECT_EQ(UnlitCapNightPicture(panel, c.light_switch), c.night) << c.light_switch << " " << c.night_artwork;
+        EXPECT_EQ(UnlitCapDayPicture(c.night_artwork, c.light_switch), c.day)
+            << c.light_switch << " " << c.night_artwork;
+        EXPECT_EQ(UnlitCapNightPicture(c.night_artwork, c.light_switch), c.night)
+            << c.light_switch << " " << c.night_artwork;
     }
 }
 

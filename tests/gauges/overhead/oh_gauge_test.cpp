@@ -146,7 +146,7 @@ TEST_F(OhGauge, EachSelectorAreaStepsItsOwnWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "areas " << c.down << " and " << c.up);
         const OverheadControls before = Overhead().controls;
-        const auto word = [&] { return SelectorWord(Panel(), Overhead().controls, c.selector); };
+        const auto word = [&] { return SelectorWord(Panel().apu_selector, Overhead().controls, c.selector); };
         EXPECT_EQ(word(), c.start);
         const uint32_t ups = 2 - c.start;
         for (uint32_t i = 0; i < ups + 2; ++i) EXPECT_EQ(Click(c.up), 1);

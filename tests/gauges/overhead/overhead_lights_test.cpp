@@ -110,7 +110,7 @@ TEST_F(OhPictures, ASelectorShowsExactlyOneKnobPlusTheBacklitMarkingInEveryPosit
     const Lighting lightings[] = {{0, 0, true, false, false}, {1, 0, true, false, true}, {1, 1, false, true, true}};
     for (const Triple& t : triples) {
         for (uint32_t word : {0u, 1u, 2u}) {
-            SetSelectorWord(Panel(), Overhead().controls, t.selector, word);
+            SetSelectorWord(Panel().apu_selector, Overhead().controls, t.selector, word);
             for (const Lighting& l : lightings) {
                 SCOPED_TRACE(testing::Message() << "#" << t.day << " word " << word << " backlight " << l.backlight
                                                 << " night " << l.night);

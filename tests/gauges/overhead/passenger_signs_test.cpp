@@ -19,6 +19,16 @@ using ::testing::IsEmpty;
 constexpr uint32_t kOff = 0, kAuto = 1, kOn = 2;
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
+// The logic called with the words of a panel state, as the "OH" gauge gathers them, so a case writes
+// the panel's words and reads back the signs.
+void Signs(PanelState& panel, PassengerSignState& state, const OverheadControls& controls, double on_ground,
+           SoundSink& sounds) {
+    const CabinChimes chimes{{panel.alerts_enabled, panel.sounds.snd_no_smoke},
+                             {panel.alerts_enabled, panel.sounds.snd_belt_sign}};
+    PassengerSignLogic({panel.no_smoking_sign, panel.seat_belt_sign}, state, controls,
+                       {panel.radio_altitude, panel.flap_setting_deg}, PassengerSignInputs{on_ground}, chimes, sounds);
+}
+
 struct SignCase {
     const char* what;
     uint32_t selector;
@@ -70,7 +80,7 @@ TEST(PassengerSigns, NoSmokingFollowsItsSelectorTheGroundAndTheHeight) {
         panel.radio_altitude = c.radio_altitude;
         panel.flap_setting_deg = c.flap_setting_deg;
         panel.no_smoking_sign = c.sign_before;
-        PassengerSignLogic(panel, state, controls, PassengerSignInputs{c.on_ground}, sounds);
+        Signs(panel, state, controls, c.on_ground, sounds);
         EXPECT_EQ(panel.no_smoking_sign, c.sign_after) << c.what;
     }
 }
@@ -86,7 +96,7 @@ TEST(PassengerSigns, SeatBeltsFollowItsSelectorTheGroundTheFlapLeverAndTheHeight
         panel.radio_altitude = c.radio_altitude;
         panel.flap_setting_deg = c.flap_setting_deg;
         panel.seat_belt_sign = c.sign_before;
-        PassengerSignLogic(panel, state, controls, PassengerSignInputs{c.on_ground}, sounds);
+        Signs(panel, state, controls, c.on_ground, sounds);
         EXPECT_EQ(panel.seat_belt_sign, c.sign_after) << c.what;
     }
 }
@@ -99,7 +109,7 @@ protected:
         controls.no_smoking_selector = kOff;
         controls.seat_belts_selector = kOff;
     }
-    void Frame(double on_ground = 0) { PassengerSignLogic(panel, state, controls, PassengerSignInputs{on_ground}, sounds); }
+    void Frame(double on_ground = 0) { Signs(panel, state, controls, on_ground, sounds); }
     PlayedSound Belt() const { return {panel.sounds.snd_belt_sign, 75, 0}; }
     PlayedSound NoSmoke() const { return {panel.sounds.snd_no_smoke, 75, 0}; }
 
