@@ -59,6 +59,8 @@ EngineStartInputs EngineStartReadings() {
     return inputs;
 }
 
+// Takes the whole panel state to hand the signs' logic its words: the two signs, what AUTO decides by
+// and the chimes.
 void RunPassengerSignLogic(PanelState& panel, OverheadState& overhead) {
     const PassengerSignWords words{panel.radio_altitude, panel.flap_setting_deg};
     const CabinChimes chimes{{panel.alerts_enabled, panel.sounds.snd_no_smoke},
