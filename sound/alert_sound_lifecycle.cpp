@@ -13,12 +13,14 @@ void StartAlertSounds(SoundHandles& sounds) {
 }
 
 void StopAlertSounds(SoundHandles& sounds) {
-    for (AlertSound* SoundHandles::*slot : kAlertSoundDestroyOrder) {
-        if (sounds.*slot == nullptr) continue;
-        DestroySound(sounds.*slot);
-        // A destroyed sound leaves no pointer behind: a second stop, or a play after the stop,
-        // finds an empty slot instead of freed memory.
-        sounds.*slot = nullptr;
+    for (size_t place = 0; place < kAlertSoundCount; ++place) {
+        for (const AlertSoundFile& entry : kAlertSoundCatalogue) {
+            if (entry.stop_place != place || sounds.*entry.slot == nullptr) continue;
+            DestroySound(sounds.*entry.slot);
+            // A destroyed sound leaves no pointer behind: a second stop, or a play after the stop,
+            // finds an empty slot instead of freed memory.
+            sounds.*entry.slot = nullptr;
+        }
     }
     if (sounds.sound_device != nullptr) {
         platform::ReleaseSoundDevice(sounds.sound_device);
