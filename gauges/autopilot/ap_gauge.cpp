@@ -6,6 +6,7 @@
 #include "gauges/autopilot/command_word.h"
 #include "gauges/autopilot/lighting_clock.h"
 #include "gauges/autopilot/mode_step.h"
+#include "gauges/autopilot/panel_mode_words.h"
 #include "gauges/autopilot/radio_altitude.h"
 #include "gauges/autopilot/window_follow.h"
 #include "module/effects.h"
@@ -96,6 +97,8 @@ void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
 }
 }  // namespace
 
+// The frame's steps run in their fixed order over the one panel state, each handed the shared words
+// it reads and writes, so the callback holds the whole state.
 void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     const GaugeRefresh refresh = RefreshGaugeVariables(service, ApLookupOrder());
     if (refresh == GaugeRefresh::kNothing) return;
@@ -106,11 +109,16 @@ void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     EventSink& events = HostEvents();
     panel.ap_tick = ap_variables.tick_counter.value;
     const WindowFollowInputs window_follow = WindowFollowReadings();
-    AltitudeWindowFollow(panel, window_follow);
-    HeadingWindowFollow(panel, window_follow);
+    AltitudeWindowFollow(panel.mcp_altitude, VerticalModes(panel), window_follow);
+    HeadingWindowFollow(panel.mcp_heading, panel.hdg_hold_engaged, window_follow);
     panel.radio_altitude = RadioAltitudeFt(RadioAltitudeReadings());
-    ModeStep(panel, autopilot.modes, ModeStepReadings(), events);
-    AutolandStep(panel, autopilot.autoland, AutolandReadings(), events);
+    const ModeStepWords mode_words{panel.lnav_mode, panel.radio_altitude, panel.mcp_altitude, panel.mcp_vs};
+    ModeStep({panel.vnav_engaged, panel.vnav_speed, panel.flch_engaged, panel.weight_factor}, mode_words,
+             autopilot.modes, ModeStepReadings(), events);
+    const AutolandWords autoland_words{panel.radio_altitude, panel.weight_factor, panel.fd_switch_value};
+    AutolandStep({panel.autoland_active, panel.autoland_stage}, autoland_words, autopilot.autoland, AutolandReadings(),
+                 events);
     RunLightingClockStep(panel, autopilot.lighting_clock);
-    CommandWordStep(panel, autopilot.modes, autopilot.command_word, CommandWordReadings(), events);
+    CommandWordStep({VerticalModes(panel), panel.lnav_mode, panel.efis_range_sel}, autopilot.modes,
+                    autopilot.command_word, CommandWordReadings(), events);
 }

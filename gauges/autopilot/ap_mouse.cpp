@@ -6,6 +6,7 @@
 #include "gauges/autopilot/disconnect_alerts.h"
 #include "gauges/autopilot/knobs.h"
 #include "gauges/autopilot/mode_buttons.h"
+#include "gauges/autopilot/panel_mode_words.h"
 #include "module/effects.h"
 #include "state/panel_state.h"
 
@@ -67,12 +68,14 @@ int32_t TORVIK_CALL HeadingStepDown1(const ClickPoint*, uint32_t) { return Headi
 int32_t TORVIK_CALL HeadingStepUp1(const ClickPoint*, uint32_t) { return Heading(1); }
 
 int32_t TORVIK_CALL HdgSelPushClick(const ClickPoint*, uint32_t) {
-    HdgSelPush(Panel(), HostEvents());
+    PanelState& panel = Panel();
+    HdgSelPush(HeadingModes(panel), panel.mcp_heading, HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL HdgHoldPushClick(const ClickPoint*, uint32_t) {
-    HdgHoldPush(Panel(), ButtonInputs(), HostEvents());
+    PanelState& panel = Panel();
+    HdgHoldPush(HeadingModes(panel), panel.mcp_heading, ButtonInputs(), HostEvents());
     return kHandled;
 }
 
@@ -82,22 +85,26 @@ int32_t TORVIK_CALL AltitudeStepDown100(const ClickPoint*, uint32_t) { return Al
 int32_t TORVIK_CALL AltitudeStepUp100(const ClickPoint*, uint32_t) { return Altitude(100); }
 
 int32_t TORVIK_CALL AltKnobPushClick(const ClickPoint*, uint32_t) {
-    AltKnobPush(Panel(), HostEvents());
+    PanelState& panel = Panel();
+    AltKnobPush(VerticalModes(panel), panel.mcp_altitude, HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL AltHoldPushClick(const ClickPoint*, uint32_t) {
-    AltHoldPush(Panel(), ButtonInputs(), HostEvents());
+    PanelState& panel = Panel();
+    AltHoldPush(VerticalModes(panel), panel.mcp_altitude, ButtonInputs(), HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL LocPushClick(const ClickPoint*, uint32_t) {
-    LocPush(Panel(), Autopilot().modes, HostEvents());
+    PanelState& panel = Panel();
+    LocPush(panel.loc_engaged, panel.lnav_mode, Autopilot().modes, HostEvents());
     return kHandled;
 }
 
 int32_t TORVIK_CALL AppPushClick(const ClickPoint*, uint32_t) {
-    AppPush(Panel(), Autopilot().modes, HostEvents());
+    PanelState& panel = Panel();
+    AppPush(panel.loc_engaged, panel.lnav_mode, Autopilot().modes, HostEvents());
     return kHandled;
 }
 
@@ -116,7 +123,9 @@ int32_t TORVIK_CALL ApDisengagePushClick(const ClickPoint*, uint32_t) {
 }
 
 int32_t TORVIK_CALL LnavPushClick(const ClickPoint*, uint32_t) {
-    LnavPush(Panel(), Autopilot().modes, ButtonInputs(), HostEvents());
+    PanelState& panel = Panel();
+    const LnavPushWords words{panel.radio_altitude, panel.nav_hold_light_value, panel.efis_mode_sel};
+    LnavPush(panel.lnav_mode, Autopilot().modes, words, ButtonInputs(), HostEvents());
     return kHandled;
 }
 
@@ -137,22 +146,25 @@ int32_t TORVIK_CALL SpeedKnobStepDown10(const ClickPoint*, uint32_t) { return Sp
 int32_t TORVIK_CALL SpeedKnobStepUp10(const ClickPoint*, uint32_t) { return SpeedKnobSteps(StepDirection::kUp); }
 
 int32_t TORVIK_CALL VnavPushClick(const ClickPoint*, uint32_t) {
-    VnavPush(Panel(), Autopilot().modes);
+    PanelState& panel = Panel();
+    VnavPush(VerticalModes(panel), Autopilot().modes, panel.radio_altitude);
     return kHandled;
 }
 
 int32_t TORVIK_CALL FlchPushClick(const ClickPoint*, uint32_t) {
-    FlchPush(Panel());
+    PanelState& panel = Panel();
+    FlchPush(VerticalModes(panel), panel.radio_altitude);
     return kHandled;
 }
 
 int32_t TORVIK_CALL SpeedKnobPushClick(const ClickPoint*, uint32_t) {
-    SpeedKnobPush(Panel());
+    PanelState& panel = Panel();
+    SpeedKnobPush(panel.vnav_speed, panel.vnav_engaged);
     return kHandled;
 }
 
 int32_t TORVIK_CALL VsPushClick(const ClickPoint*, uint32_t) {
-    VsPush(Panel());
+    VsPush(VerticalModes(Panel()));
     return kHandled;
 }
 

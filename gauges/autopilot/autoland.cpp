@@ -3,7 +3,6 @@
 #include "gauges/autopilot/ap_events.h"
 #include "module/effects.h"
 #include "module/numbers.h"
-#include "state/panel_state.h"
 
 using namespace ap_event;
 
@@ -20,15 +19,14 @@ constexpr double kMaximumWeightFactor = 100;
 constexpr double kRolloutEndSpeedKt = 80;
 constexpr int64_t kTrimRampStep = 100;
 
-bool EntryConditionsMet(const PanelState& panel, const AutolandInputs& inputs) {
+bool EntryConditionsMet(double radio_altitude, const AutolandInputs& inputs) {
     return inputs.autopilot_engaged != 0 && inputs.approach_hold != 0 && inputs.airspeed_hold != 0 &&
-           panel.radio_altitude < kEntryHeightFt;
+           radio_altitude < kEntryHeightFt;
 }
 
-void EntryTest(PanelState& panel, AutolandState& state, const AutolandInputs& inputs) {
+void EntryTest(AutolandProgress progress, double weight_factor, AutolandState& state, const AutolandInputs& inputs) {
     const double flap = FlapAngleDeg(inputs.flap_position);
-    if (flap <= kMinimumFlapDeg || inputs.airspeed_kt >= kMaximumEntrySpeedKt ||
-        panel.weight_factor > kMaximumWeightFactor) {
+    if (flap <= kMinimumFlapDeg || inputs.airspeed_kt >= kMaximumEntrySpeedKt || weight_factor > kMaximumWeightFactor) {
         state.autoland_check = AutolandCheck::kRejected;
         return;
     }
@@ -36,15 +34,15 @@ void EntryTest(PanelState& panel, AutolandState& state, const AutolandInputs& in
     // the heading on the same side of north.
     const double d = inputs.course_rad * kDegreesPerRadian + (359 - inputs.present_heading_deg) + 1;
     if (d <= 356 || d >= 364 || inputs.autoland_limit >= 6) {
-        panel.autoland_active = 0;
+        progress.autoland_active = 0;
         state.autoland_check = AutolandCheck::kRejected;
         return;
     }
     state.autoland_check = AutolandCheck::kNotArmed;
     if (inputs.deviation_narrow > -15 && inputs.deviation_narrow < 15 && inputs.deviation_wide > -40 &&
         inputs.deviation_wide < 40) {
-        panel.autoland_active = 1;
-        panel.autoland_stage = static_cast<int32_t>(AutolandStage::kArmed);
+        progress.autoland_active = 1;
+        progress.autoland_stage = static_cast<int32_t>(AutolandStage::kArmed);
     }
 }
 
@@ -63,51 +61,52 @@ int64_t TrimTarget(const AutolandInputs& inputs, bool landing_flap, int64_t land
     return int64_t{TruncateToInt32(inputs.trim)} + (landing_flap ? landing_offset : other_offset);
 }
 
-void SetStage(PanelState& panel, AutolandStage stage) { panel.autoland_stage = static_cast<int32_t>(stage); }
+void SetStage(int32_t& autoland_stage, AutolandStage stage) { autoland_stage = static_cast<int32_t>(stage); }
 
-void RunStage(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events) {
-    const double height = panel.radio_altitude;
+void RunStage(AutolandProgress progress, const AutolandWords& words, AutolandState& state, const AutolandInputs& inputs,
+              EventSink& events) {
+    const double height = words.radio_altitude;
     const bool landing_flap = FlapAngleDeg(inputs.flap_position) > kLandingFlapDeg;
-    const double x = AutolandSpeedIncrement(panel.weight_factor);
+    const double x = AutolandSpeedIncrement(words.weight_factor);
     // The stage is tested before the height, so one frame advances at most one stage.
-    switch (static_cast<AutolandStage>(panel.autoland_stage)) {
+    switch (static_cast<AutolandStage>(progress.autoland_stage)) {
         case AutolandStage::kArmed:
             events.SendValue(kSetAirspeed, (landing_flap ? 133 : 141) + x);
-            SetStage(panel, AutolandStage::kApproachSpeedSet);
+            SetStage(progress.autoland_stage, AutolandStage::kApproachSpeedSet);
             break;
         case AutolandStage::kApproachSpeedSet:
             if (height < 1100) {
                 events.SendValue(kSetAirspeed, (landing_flap ? 126 : 135) + x);
-                SetStage(panel, AutolandStage::kBelow1100Ft);
+                SetStage(progress.autoland_stage, AutolandStage::kBelow1100Ft);
             }
             break;
         case AutolandStage::kBelow1100Ft:
             if (height < 300) {
                 events.SendValue(kSetAirspeed, (landing_flap ? 123 : 130) + x);
-                SetStage(panel, AutolandStage::kBelow300Ft);
+                SetStage(progress.autoland_stage, AutolandStage::kBelow300Ft);
             }
             break;
         case AutolandStage::kBelow300Ft:
-            if (height < 110) SetStage(panel, AutolandStage::kBelow110Ft);
+            if (height < 110) SetStage(progress.autoland_stage, AutolandStage::kBelow110Ft);
             break;
         case AutolandStage::kBelow110Ft:
             if (height < 55) {
                 TrimRamp(state, TrimTarget(inputs, landing_flap, 2500, 2000), events);
-                SetStage(panel, AutolandStage::kFirstFlareTrim);
+                SetStage(progress.autoland_stage, AutolandStage::kFirstFlareTrim);
             }
             break;
         case AutolandStage::kFirstFlareTrim:
             if (height < 30) {
                 TrimRamp(state, TrimTarget(inputs, landing_flap, 2300, 2000), events);
                 events.Send(kFlareStage, 1);
-                SetStage(panel, AutolandStage::kSecondFlareTrim);
+                SetStage(progress.autoland_stage, AutolandStage::kSecondFlareTrim);
             }
             break;
         case AutolandStage::kSecondFlareTrim:
             if (height < 12) {
                 TrimRamp(state, TrimTarget(inputs, landing_flap, 1000, 1500), events);
                 events.Send(kFlareStage, 1);
-                SetStage(panel, AutolandStage::kThirdFlareTrim);
+                SetStage(progress.autoland_stage, AutolandStage::kThirdFlareTrim);
             }
             break;
         case AutolandStage::kThirdFlareTrim:
@@ -117,20 +116,20 @@ void RunStage(PanelState& panel, AutolandState& state, const AutolandInputs& inp
                 events.Send(kAirspeedHoldOff, 1);
                 events.Send(kMachHoldOff, 1);
                 events.Send(kFlareStage, 1);
-                SetStage(panel, AutolandStage::kRollout);
+                SetStage(progress.autoland_stage, AutolandStage::kRollout);
             }
             break;
         case AutolandStage::kRollout:
             if (inputs.airspeed_kt < kRolloutEndSpeedKt) {
                 events.Send(kAutopilotEngage, 0);
-                SetStage(panel, AutolandStage::kAutopilotOff);
+                SetStage(progress.autoland_stage, AutolandStage::kAutopilotOff);
             }
             break;
         case AutolandStage::kAutopilotOff:
-            if (panel.fd_switch_value == 0) {
-                panel.autoland_active = 0;
+            if (words.fd_switch_value == 0) {
+                progress.autoland_active = 0;
                 state.autoland_check = AutolandCheck::kNotEvaluated;
-                SetStage(panel, AutolandStage::kArmed);
+                SetStage(progress.autoland_stage, AutolandStage::kArmed);
             }
             break;
     }
@@ -143,13 +142,14 @@ int32_t AutolandSpeedIncrement(double weight_factor) {
     return TruncateToInt32((weight_factor - 37) * kSpeedIncrementPerWeight);
 }
 
-void AutolandStep(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events) {
-    if (state.autoland_check == AutolandCheck::kNotEvaluated && panel.autoland_active == 0 &&
-        EntryConditionsMet(panel, inputs)) {
-        EntryTest(panel, state, inputs);
+void AutolandStep(AutolandProgress progress, const AutolandWords& words, AutolandState& state,
+                  const AutolandInputs& inputs, EventSink& events) {
+    if (state.autoland_check == AutolandCheck::kNotEvaluated && progress.autoland_active == 0 &&
+        EntryConditionsMet(words.radio_altitude, inputs)) {
+        EntryTest(progress, words.weight_factor, state, inputs);
     }
-    if (panel.autoland_active != 0) {
-        RunStage(panel, state, inputs, events);
+    if (progress.autoland_active != 0) {
+        RunStage(progress, words, state, inputs, events);
         return;
     }
     // Rejected or not armed: held until the aircraft has slowed below 80 kt, so that the next

@@ -7,7 +7,6 @@
 #include "gauges/common/autoland_stage.h"
 
 class EventSink;
-struct PanelState;
 
 enum class AutolandCheck : int32_t {
     kNotEvaluated = 0,
@@ -35,7 +34,21 @@ struct AutolandInputs {
     double flap_position = 0;  // x 30/16384 gives degrees
 };
 
-void AutolandStep(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events);
+// The shared words the autoland reads.
+struct AutolandWords {
+    double radio_altitude = 0;   // ft
+    double weight_factor = 0;    // from the mode logic, this frame
+    double fd_switch_value = 0;  // the flight director switch: off ends a finished autoland
+};
+
+// The shared words it walks: whether an autoland runs, and its stage (an AutolandStage).
+struct AutolandProgress {
+    int32_t& autoland_active;
+    int32_t& autoland_stage;
+};
+
+void AutolandStep(AutolandProgress progress, const AutolandWords& words, AutolandState& state,
+                  const AutolandInputs& inputs, EventSink& events);
 
 // x: what a heavier aircraft adds to each approach speed, 0 at factor 37 up to 15 at 136.
 int32_t AutolandSpeedIncrement(double weight_factor);

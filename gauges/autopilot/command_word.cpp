@@ -5,7 +5,6 @@
 #include "gauges/autopilot/ap_events.h"
 #include "gauges/common/lnav_mode.h"
 #include "module/effects.h"
-#include "state/panel_state.h"
 
 using namespace ap_event;
 
@@ -16,7 +15,7 @@ constexpr int32_t kFramesBeforeRange160 = 30;
 constexpr int32_t kFramesBeforeRange10 = 50;
 
 struct Command {
-    PanelState& panel;
+    CommandWords words;
     ModeState& modes;
     CommandWordState& state;
     const CommandWordInputs& inputs;
@@ -42,14 +41,14 @@ void Command85(Command& c) {
     if (state.command_85_step < 2 && state.command_85_frames < INT32_MAX) state.command_85_frames += 1;
     switch (state.command_85_step) {
         case 0:
-            if (state.command_85_frames > kFramesBeforeRange160 && c.panel.efis_range_sel == kRange10) {
-                c.panel.efis_range_sel = kRange160;
+            if (state.command_85_frames > kFramesBeforeRange160 && c.words.efis_range_sel == kRange10) {
+                c.words.efis_range_sel = kRange160;
                 state.command_85_step = 1;
             }
             break;
         case 1:
-            if (state.command_85_frames > kFramesBeforeRange10 && c.panel.efis_range_sel == kRange160) {
-                c.panel.efis_range_sel = kRange10;
+            if (state.command_85_frames > kFramesBeforeRange10 && c.words.efis_range_sel == kRange160) {
+                c.words.efis_range_sel = kRange10;
                 c.Acknowledge();
                 state.command_85_step = 3;
             }
@@ -73,20 +72,20 @@ constexpr CommandRow kCommands[] = {
     {70,  [](Command& c) { c.events.Send(kCommandSwitch, 0); c.Acknowledge(); }},
     {75,  [](Command& c) { c.events.Send(kCommandSwitch, 1); c.Acknowledge(); }},
     {65,  [](Command& c) { c.events.Send(kCommand65, 1); c.Acknowledge(); }},
-    {81,  [](Command& c) { c.panel.vnav_engaged = 1; c.panel.flch_engaged = 0; c.Acknowledge(); }},
-    {109, [](Command& c) { c.panel.vnav_engaged = 0; c.panel.vnav_speed = 0; c.panel.flch_engaged = 1; c.Acknowledge(); }},
-    {91,  [](Command& c) { SetLnavMode(c.panel.lnav_mode, LnavMode::kLnav); c.Acknowledge(); }},
-    {95,  [](Command& c) { SetLnavMode(c.panel.lnav_mode, LnavMode::kOff); c.Acknowledge(); }},
-    {99,  [](Command& c) { c.panel.flch_engaged = 1; c.Acknowledge(); }},
-    {103, [](Command& c) { c.panel.flch_engaged = 0; c.Acknowledge(); }},
+    {81,  [](Command& c) { c.words.vertical.vnav_engaged = 1; c.words.vertical.flch_engaged = 0; c.Acknowledge(); }},
+    {109, [](Command& c) { c.words.vertical.vnav_engaged = 0; c.words.vertical.vnav_speed = 0; c.words.vertical.flch_engaged = 1; c.Acknowledge(); }},
+    {91,  [](Command& c) { SetLnavMode(c.words.lnav_mode, LnavMode::kLnav); c.Acknowledge(); }},
+    {95,  [](Command& c) { SetLnavMode(c.words.lnav_mode, LnavMode::kOff); c.Acknowledge(); }},
+    {99,  [](Command& c) { c.words.vertical.flch_engaged = 1; c.Acknowledge(); }},
+    {103, [](Command& c) { c.words.vertical.flch_engaged = 0; c.Acknowledge(); }},
     {121, [](Command& c) {
         // LNAV and VNAV together, LNAV armed to engage at 400 ft on the navigation source.
-        c.panel.vnav_speed = 0;
-        SetLnavMode(c.panel.lnav_mode, LnavMode::kLnav);
-        c.panel.vnav_engaged = 1;
-        c.panel.flch_engaged = 0;
-        c.panel.alt_hold_engaged = 0;
-        c.panel.vs_engaged = 0;
+        c.words.vertical.vnav_speed = 0;
+        SetLnavMode(c.words.lnav_mode, LnavMode::kLnav);
+        c.words.vertical.vnav_engaged = 1;
+        c.words.vertical.flch_engaged = 0;
+        c.words.vertical.alt_hold_engaged = 0;
+        c.words.vertical.vs_engaged = 0;
         c.modes.lnav_pending = 1;
         c.events.Send(kNavSourceSwitch, 1);
         c.Acknowledge();
@@ -97,9 +96,9 @@ constexpr CommandRow kCommands[] = {
 // clang-format on
 }  // namespace
 
-void CommandWordStep(PanelState& panel, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
+void CommandWordStep(CommandWords words, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
                      EventSink& events) {
-    Command command{panel, modes, state, inputs, events};
+    Command command{words, modes, state, inputs, events};
     for (const CommandRow& row : kCommands) {
         if (inputs.command_word == row.code) {
             row.run(command);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "gauges/autopilot/mode_state.h"
+#include "gauges/autopilot/mode_words.h"
 
 class EventSink;
-struct PanelState;
 
 struct CommandWordState {
     int32_t command_61_done = 0;    // never cleared
@@ -20,5 +20,12 @@ struct CommandWordInputs {
     double autothrottle_active = 0;
 };
 
-void CommandWordStep(PanelState& panel, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
+// The shared words the codes switch: the vertical modes, LNAV and the EFIS range selector.
+struct CommandWords {
+    VerticalModeWords vertical;
+    int32_t& lnav_mode;  // a LnavMode
+    int32_t& efis_range_sel;
+};
+
+void CommandWordStep(CommandWords words, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
                      EventSink& events);

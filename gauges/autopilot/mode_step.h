@@ -2,10 +2,11 @@
 // schedule, the take-off speed, approach capture.
 #pragma once
 
+#include <cstdint>
+
 #include "gauges/autopilot/mode_state.h"
 
 class EventSink;
-struct PanelState;
 
 struct ModeStepInputs {
     double altitude_hold = 0;
@@ -25,6 +26,24 @@ inline constexpr double kLnavVnavEngageHeightFt = 400;
 inline constexpr double kMinimumWeightFactor = 37;
 inline constexpr double kMaximumWeightFactor = 136;
 
-void ModeStep(PanelState& panel, ModeState& modes, const ModeStepInputs& inputs, EventSink& events);
+// The shared words the mode logic reads.
+struct ModeStepWords {
+    int32_t lnav_mode = 0;      // a LnavMode
+    double radio_altitude = 0;  // ft
+    double mcp_altitude = 0;    // the ALTITUDE window, sent at the VNAV/FLCH take-over
+    double mcp_vs = 0;          // the V/S window: the schedule sends nothing while it reads 0
+};
+
+// The shared words the mode logic writes (and reads): VNAV's speed at the take-over, VNAV and FLCH
+// ending at approach capture, and the weight factor that the take-off speed and the autoland use.
+struct ModeStepOutputs {
+    int32_t& vnav_engaged;
+    int32_t& vnav_speed;
+    int32_t& flch_engaged;
+    double& weight_factor;
+};
+
+void ModeStep(ModeStepOutputs outputs, const ModeStepWords& words, ModeState& modes, const ModeStepInputs& inputs,
+              EventSink& events);
 
 double WeightFactor(double weight);

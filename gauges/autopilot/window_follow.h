@@ -2,7 +2,9 @@
 // V/S and ALT HOLD modes in step with its altitude hold.
 #pragma once
 
-struct PanelState;
+#include <cstdint>
+
+#include "gauges/autopilot/mode_words.h"
 
 struct WindowFollowInputs {
     double target_altitude_ft = 0;
@@ -10,5 +12,8 @@ struct WindowFollowInputs {
     double selected_heading_deg = 0;
 };
 
-void AltitudeWindowFollow(PanelState& panel, const WindowFollowInputs& inputs);
-void HeadingWindowFollow(PanelState& panel, const WindowFollowInputs& inputs);
+// Moves mcp_altitude unless ALT HOLD, VNAV or FLCH own the window; ends V/S and ALT HOLD once the
+// simulator's altitude hold is off.
+void AltitudeWindowFollow(double& mcp_altitude, VerticalModeWords vertical, const WindowFollowInputs& inputs);
+// Moves mcp_heading unless HDG HOLD keeps it.
+void HeadingWindowFollow(double& mcp_heading, int32_t hdg_hold_engaged, const WindowFollowInputs& inputs);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -376,6 +377,193 @@ TEST_F(ApGauge, DayAndNightPicturesFollowTheNightArtwork) {
         EXPECT_EQ(Draw(29), c.night);
         EXPECT_EQ(Panel().fd_switch_value, 1);
     }
+}
+
+// The mouse handlers hand each knob and push the shared words it reads and writes: the windows'
+// values, the radio altitude, the EFIS mode selector, the light's navigation hold and the mode words.
+TEST_F(ApGauge, KnobsAndPushesActOnThePanelsWords) {
+    constexpr uint32_t kSetHeading = 0x101fa, kHeadingHoldOn = 0x1010f, kHeadingHoldOff = 0x10117;
+    constexpr uint32_t kSetAltitude = 0x1024c, kAltitudeHoldOn = 0x10110, kAltitudeHoldOff = 0x10118;
+    constexpr uint32_t kLocOn = 0x1010d, kLocOff = 0x10115, kAppOn = 0x1010e, kNavHoldOff = 0x1011b;
+    constexpr uint32_t kAirspeedHoldOn = 0x1022d, kNavSourceSwitch = 0x10347;
+    struct Case {
+        const char* name;
+        int area;
+        std::function<void(PanelState&)> before;
+        std::vector<SentEvent> sent;
+        std::function<void(const PanelState&)> after;
+    };
+    const Case cases[] = {
+        {"HDG SEL sends the HDG window",
+         5,
+         [](PanelState& p) { p.lnav_mode = 1; },
+         {{kSetHeading, 123}, {kHeadingHoldOn, 1}},
+         [](const PanelState& p) {
+             EXPECT_EQ(p.hdg_sel_engaged, 1);
+             EXPECT_EQ(p.lnav_mode, 0);
+         }},
+        {"HDG HOLD off sends the HDG window",
+         6,
+         [](PanelState& p) { p.hdg_hold_engaged = 1; },
+         {{kHeadingHoldOff, 1}, {kSetHeading, 123}},
+         [](const PanelState& p) { EXPECT_EQ(p.hdg_hold_engaged, 0); }},
+        {"HDG +10 under HDG HOLD sends the present heading",
+         2,
+         [](PanelState& p) { p.hdg_hold_engaged = 1; },
+         {{kSetHeading, 77}},
+         [](const PanelState& p) { EXPECT_EQ(p.mcp_heading, 133); }},
+        {"ALT knob sends the ALTITUDE window",
+         11,
+         [](PanelState&) {},
+         {{kSetAltitude, 4567}, {kAltitudeHoldOn, 1}},
+         [](const PanelState& p) { EXPECT_EQ(p.vs_engaged, 1); }},
+        {"ALT HOLD off sends the ALTITUDE window",
+         12,
+         [](PanelState& p) { p.alt_hold_engaged = 1; },
+         {{kAltitudeHoldOff, 1}, {kSetAltitude, 4567}},
+         [](const PanelState& p) { EXPECT_EQ(p.alt_hold_engaged, 0); }},
+        {"ALT +100 under ALT HOLD sends the present altitude",
+         10,
+         [](PanelState& p) { p.alt_hold_engaged = 1; },
+         {{kSetAltitude, 3210}},
+         [](const PanelState& p) { EXPECT_EQ(p.mcp_altitude, 4667); }},
+        {"LOC engages and ends LNAV",
+         13,
+         [](PanelState& p) { p.lnav_mode = 2; },
+         {{kLocOn, 1}},
+         [](const PanelState& p) {
+             EXPECT_EQ(p.loc_engaged, 1);
+             EXPECT_EQ(p.lnav_mode, 0);
+         }},
+        {"APP ends LOC first",
+         14,
+         [](PanelState& p) { p.loc_engaged = 1; },
+         {{kLocOff, 1}, {kAppOn, 1}},
+         [](const PanelState& p) { EXPECT_EQ(p.loc_engaged, 0); }},
+        {"VNAV at 500 ft commands the speed",
+         32,
+         [](PanelState& p) { p.radio_altitude = 500; },
+         {},
+         [](const PanelState& p) {
+             EXPECT_EQ(p.vnav_engaged, 1);
+             EXPECT_EQ(p.vnav_speed, 1);
+         }},
+        {"VNAV at 300 ft leaves the speed",
+         32,
+         [](PanelState& p) { p.radio_altitude = 300; },
+         {},
+         [](const PanelState& p) {
+             EXPECT_EQ(p.vnav_engaged, 1);
+             EXPECT_EQ(p.vnav_speed, 0);
+         }},
+        {"FLCH at 1500 ft engages",
+         33,
+         [](PanelState& p) { p.radio_altitude = 1500; },
+         {},
+         [](const PanelState& p) { EXPECT_EQ(p.flch_engaged, 1); }},
+        {"FLCH at 900 ft does not",
+         33,
+         [](PanelState& p) { p.radio_altitude = 900; },
+         {},
+         [](const PanelState& p) { EXPECT_EQ(p.flch_engaged, 0); }},
+        {"speed knob push under VNAV",
+         34,
+         [](PanelState& p) { p.vnav_engaged = 1; },
+         {},
+         [](const PanelState& p) { EXPECT_EQ(p.vnav_speed, 1); }},
+        {"V/S out of FLCH",
+         35,
+         [](PanelState& p) { p.flch_engaged = 1; },
+         {},
+         [](const PanelState& p) {
+             EXPECT_EQ(p.vs_engaged, 1);
+             EXPECT_EQ(p.flch_engaged, 0);
+         }},
+        {"LNAV low, selector off MAP, hold lit",
+         21,
+         [](PanelState& p) {
+             p.radio_altitude = 100;
+             p.efis_mode_sel = 1;
+             p.nav_hold_light_value = 1;
+         },
+         {{kNavHoldOff, 1}},
+         [](const PanelState& p) { EXPECT_EQ(p.lnav_mode, 2); }},
+        {"LNAV low at MAP, hold dark",
+         21,
+         [](PanelState& p) { p.radio_altitude = 100; },
+         {{kNavSourceSwitch, 1}},
+         [](const PanelState& p) { EXPECT_EQ(p.lnav_mode, 1); }},
+        {"A/T under VNAV does nothing", 26, [](PanelState& p) { p.vnav_engaged = 1; }, {}, [](const PanelState&) {}},
+        {"A/T", 26, [](PanelState&) {}, {{kAirspeedHoldOn, 1}}, [](const PanelState&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPanelState();
+        Autopilot() = AutopilotState{};
+        fake.variables[0x6b] = 123;   // the simulator's heading target: the HDG window follows it
+        fake.variables[0x6d] = 4567;  // its altitude target: the ALTITUDE window follows it
+        fake.variables[0x6c] = 1;     // its altitude hold, which keeps V/S and ALT HOLD engaged
+        fake.variables[0x54] = 77;    // the present heading
+        fake.variables[0x4a] = 3210;  // the present altitude
+        RunFrame();
+        fake.events.clear();
+        c.before(Panel());
+        EXPECT_EQ(Click(c.area), 1);
+        EXPECT_EQ(fake.events, c.sent);
+        c.after(Panel());
+    }
+}
+
+// The frame's steps are handed the panel's words: the take-over sends the ALTITUDE window, the
+// schedule waits while the V/S window reads 0, HDG HOLD keeps the HDG window, and the command word's
+// range sequence turns the EFIS range selector.
+TEST_F(ApGauge, TheFramesStepsReadAndWriteThePanelsWords) {
+    constexpr uint32_t kSetAltitude = 0x1024c, kSetVerticalSpeed = 0x101f4;
+    const auto sent_vertical_speed = [this] {
+        return std::any_of(fake.events.begin(), fake.events.end(),
+                           [](const SentEvent& e) { return e.event == kSetVerticalSpeed; });
+    };
+    Panel().vnav_engaged = 1;
+    Panel().mcp_altitude = 11000;
+    Panel().hdg_hold_engaged = 1;
+    Panel().mcp_heading = 123;
+    fake.variables[0x6b] = 275;   // the simulator's heading target, which HDG HOLD does not follow
+    fake.variables[0x6d] = 9000;  // its altitude target
+    fake.variables[0x4a] = 5000;  // the present altitude: a climb
+    fake.variables[0x3d] = 250;
+    SetHeightFt(1500);
+    RunFrame();
+    EXPECT_THAT(fake.events, Contains(SentEvent{kSetAltitude, 11000}));
+    EXPECT_EQ(Panel().mcp_heading, 123);
+    EXPECT_EQ(Panel().mcp_altitude, 11000);  // VNAV owns the window
+
+    fake.events.clear();
+    Panel().mcp_vs = 0;
+    RunFrame();
+    EXPECT_FALSE(sent_vertical_speed());
+    Panel().mcp_vs = 100;
+    RunFrame();
+    EXPECT_TRUE(sent_vertical_speed());
+
+    // Code 85: after 30 frames at range 10 the selector goes to 160.
+    Panel().efis_range_sel = 1;
+    Panel().efis_mode_sel = 2;
+    fake.variables[0x36] = 85;
+    for (int frame = 0; frame < 30; ++frame) RunFrame();
+    EXPECT_EQ(Panel().efis_range_sel, 1);
+    RunFrame();
+    EXPECT_EQ(Panel().efis_range_sel, 5);
+    EXPECT_EQ(Panel().efis_mode_sel, 2);
+}
+
+TEST_F(ApGauge, FlchTakesOverThroughTheFrameWithoutCommandingTheSpeed) {
+    Panel().flch_engaged = 1;
+    SetHeightFt(1500);
+    fake.variables[0x6d] = 9000;
+    RunFrame();
+    EXPECT_THAT(fake.events, Contains(SentEvent{0x1022e, 1}));
+    EXPECT_EQ(Panel().vnav_speed, 0);
+    EXPECT_EQ(Panel().flch_engaged, 1);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ constexpr double kFlapUnitsPerDegree = 16384.0 / 30;
 
 int32_t Stage(const PanelState& panel) { return panel.autoland_stage; }
 
+// The autoland on a panel state's words, as the gauge binds them.
+void Autoland(PanelState& panel, AutolandState& state, const AutolandInputs& inputs, EventSink& events) {
+    const AutolandWords words{panel.radio_altitude, panel.weight_factor, panel.fd_switch_value};
+    AutolandStep({panel.autoland_active, panel.autoland_stage}, words, state, inputs, events);
+}
+
 class AutolandTest : public ::testing::Test {
 protected:
     // A stabilised approach: 1199 ft, autopilot, approach and airspeed holds on, flaps 30, 150 kt,
@@ -37,7 +43,7 @@ protected:
         SetFlapDeg(30);
     }
     void SetFlapDeg(double degrees) { inputs.flap_position = degrees * kFlapUnitsPerDegree; }
-    void Frame() { AutolandStep(panel, state, inputs, events); }
+    void Frame() { Autoland(panel, state, inputs, events); }
     std::vector<SentEvent> TrimRamp(uint32_t below) {
         std::vector<SentEvent> ramp;
         for (uint32_t value = 0; value < below; value += 100) ramp.push_back({kTrim, value});
@@ -65,7 +71,7 @@ TEST_F(AutolandTest, NeedsAutopilotApproachAndAirspeedHoldsBelow1200Ft) {
         PanelState p = panel;
         AutolandInputs in = inputs;
         in.*hold = 0;
-        AutolandStep(p, fresh, in, events);
+        Autoland(p, fresh, in, events);
         EXPECT_EQ(p.autoland_active, 0);
         EXPECT_EQ(fresh.autoland_check, AutolandCheck::kNotEvaluated);
     }
@@ -126,7 +132,7 @@ TEST_F(AutolandTest, EntryTestOutcomes) {
         in.deviation_narrow = c.deviation_narrow;
         in.deviation_wide = c.deviation_wide;
         RecordedEvents sent;
-        AutolandStep(p, s, in, sent);
+        Autoland(p, s, in, sent);
         EXPECT_EQ(s.autoland_check, c.check);
         EXPECT_EQ(p.autoland_active, c.active);
         EXPECT_EQ(sent.sent.size(), c.active != 0 ? 1u : 0u);
@@ -208,11 +214,11 @@ TEST_F(AutolandTest, SpeedsByFlapSetting) {
         RecordedEvents sent;
         AutolandInputs in = inputs;
         in.flap_position = c.flap_deg * kFlapUnitsPerDegree;
-        AutolandStep(p, s, in, sent);
+        Autoland(p, s, in, sent);
         p.radio_altitude = 1000;
-        AutolandStep(p, s, in, sent);
+        Autoland(p, s, in, sent);
         p.radio_altitude = 299;
-        AutolandStep(p, s, in, sent);
+        Autoland(p, s, in, sent);
         EXPECT_THAT(sent.sent, ElementsAre(SentEvent{kSetAirspeed, c.speeds[0]}, SentEvent{kSetAirspeed, c.speeds[1]},
                                            SentEvent{kSetAirspeed, c.speeds[2]}));
     }
@@ -259,7 +265,7 @@ TEST_F(AutolandTest, FlareTrimRampsWithinOneFrame) {
         in.flap_position = c.flap_deg * kFlapUnitsPerDegree;
         in.trim = c.trim;
         RecordedEvents sent;
-        AutolandStep(p, s, in, sent);
+        Autoland(p, s, in, sent);
         std::vector<SentEvent> expected = TrimRamp(c.ramp_below);
         if (c.sends_10044) expected.push_back({kAutoland10044, 1});
         EXPECT_EQ(sent.sent, expected);

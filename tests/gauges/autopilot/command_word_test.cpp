@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "gauges/autopilot/panel_mode_words.h"
 #include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
 
 namespace {
+
+// The command word on a panel state's words, as the gauge binds them.
+void RunCommandWord(PanelState& panel, ModeState& modes, CommandWordState& state, const CommandWordInputs& inputs,
+                    EventSink& events) {
+    CommandWordStep({VerticalModes(panel), panel.lnav_mode, panel.efis_range_sel}, modes, state, inputs, events);
+}
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -32,7 +39,7 @@ TEST(CommandWordStep, EachCommandSendsItsEvents) {
         ModeState modes;
         CommandWordState state;
         RecordedEvents events;
-        CommandWordStep(panel, modes, state, {c.command, 0}, events);
+        RunCommandWord(panel, modes, state, {c.command, 0}, events);
         EXPECT_EQ(events.sent, c.sent);
     }
 }
@@ -43,30 +50,30 @@ TEST(CommandWordStep, ModeCommandsSetTheirWords) {
     CommandWordState state;
     RecordedEvents events;
     panel.flch_engaged = 1;
-    CommandWordStep(panel, modes, state, {81, 0}, events);
+    RunCommandWord(panel, modes, state, {81, 0}, events);
     EXPECT_EQ(panel.vnav_engaged, 1);
     EXPECT_EQ(panel.flch_engaged, 0);
 
     panel.vnav_speed = 1;
-    CommandWordStep(panel, modes, state, {109, 0}, events);
+    RunCommandWord(panel, modes, state, {109, 0}, events);
     EXPECT_EQ(panel.vnav_engaged, 0);
     EXPECT_EQ(panel.vnav_speed, 0);
     EXPECT_EQ(panel.flch_engaged, 1);
 
-    CommandWordStep(panel, modes, state, {103, 0}, events);
+    RunCommandWord(panel, modes, state, {103, 0}, events);
     EXPECT_EQ(panel.flch_engaged, 0);
-    CommandWordStep(panel, modes, state, {99, 0}, events);
+    RunCommandWord(panel, modes, state, {99, 0}, events);
     EXPECT_EQ(panel.flch_engaged, 1);
 
-    CommandWordStep(panel, modes, state, {91, 0}, events);
+    RunCommandWord(panel, modes, state, {91, 0}, events);
     EXPECT_EQ(panel.lnav_mode, 1);
-    CommandWordStep(panel, modes, state, {95, 0}, events);
+    RunCommandWord(panel, modes, state, {95, 0}, events);
     EXPECT_EQ(panel.lnav_mode, 0);
 
     panel.vnav_speed = 1;
     panel.alt_hold_engaged = 1;
     panel.vs_engaged = 1;
-    CommandWordStep(panel, modes, state, {121, 0}, events);
+    RunCommandWord(panel, modes, state, {121, 0}, events);
     EXPECT_EQ(panel.vnav_speed, 0);
     EXPECT_EQ(panel.lnav_mode, 1);
     EXPECT_EQ(panel.vnav_engaged, 1);
@@ -81,11 +88,11 @@ TEST(CommandWordStep, Command61SendsItsEventOnceAndOnlyWithoutAutothrottle) {
     ModeState modes;
     CommandWordState state;
     RecordedEvents events;
-    CommandWordStep(panel, modes, state, {61, 1}, events);
+    RunCommandWord(panel, modes, state, {61, 1}, events);
     EXPECT_THAT(events.sent, ElementsAre(kDone));
     events.sent.clear();
-    CommandWordStep(panel, modes, state, {61, 0}, events);
-    CommandWordStep(panel, modes, state, {61, 0}, events);
+    RunCommandWord(panel, modes, state, {61, 0}, events);
+    RunCommandWord(panel, modes, state, {61, 0}, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{0x10145, 0}, kDone));
 }
 
@@ -95,25 +102,25 @@ TEST(CommandWordStep, Command85LeftSetZoomsTheRangeOutAndBackOnceThenKeepsSendin
     CommandWordState state;
     RecordedEvents events;
     ASSERT_EQ(panel.efis_range_sel, 1);  // 10
-    for (int frame = 1; frame <= 30; ++frame) CommandWordStep(panel, modes, state, {85, 0}, events);
+    for (int frame = 1; frame <= 30; ++frame) RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(panel.efis_range_sel, 1);
-    CommandWordStep(panel, modes, state, {85, 0}, events);  // frame 31
+    RunCommandWord(panel, modes, state, {85, 0}, events);   // frame 31
     EXPECT_EQ(panel.efis_range_sel, 5);                     // 160
-    for (int frame = 32; frame <= 50; ++frame) CommandWordStep(panel, modes, state, {85, 0}, events);
+    for (int frame = 32; frame <= 50; ++frame) RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(panel.efis_range_sel, 5);
     EXPECT_THAT(events.sent, IsEmpty());
-    CommandWordStep(panel, modes, state, {85, 0}, events);  // frame 51
+    RunCommandWord(panel, modes, state, {85, 0}, events);  // frame 51
     EXPECT_EQ(panel.efis_range_sel, 1);
     EXPECT_THAT(events.sent, ElementsAre(kDone));
-    for (int frame = 52; frame <= 60; ++frame) CommandWordStep(panel, modes, state, {85, 0}, events);
+    for (int frame = 52; frame <= 60; ++frame) RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(events.sent.size(), 10u);
     EXPECT_EQ(panel.efis_range_sel, 1);
 
     // Never reset: set again later, it only sends the event.
     events.sent.clear();
-    CommandWordStep(panel, modes, state, {0, 0}, events);
+    RunCommandWord(panel, modes, state, {0, 0}, events);
     panel.efis_range_sel = 1;
-    for (int frame = 0; frame < 60; ++frame) CommandWordStep(panel, modes, state, {85, 0}, events);
+    for (int frame = 0; frame < 60; ++frame) RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(panel.efis_range_sel, 1);
     EXPECT_EQ(events.sent.size(), 60u);
 }
@@ -124,10 +131,10 @@ TEST(CommandWordStep, Command85WaitsForTheCrewsRangeSetting) {
     CommandWordState state;
     RecordedEvents events;
     panel.efis_range_sel = 3;
-    for (int frame = 0; frame < 40; ++frame) CommandWordStep(panel, modes, state, {85, 0}, events);
+    for (int frame = 0; frame < 40; ++frame) RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(panel.efis_range_sel, 3);
     panel.efis_range_sel = 1;
-    CommandWordStep(panel, modes, state, {85, 0}, events);  // the count is already past 30
+    RunCommandWord(panel, modes, state, {85, 0}, events);  // the count is already past 30
     EXPECT_EQ(panel.efis_range_sel, 5);
 }
 
@@ -138,7 +145,7 @@ TEST(CommandWordStep, Command85FrameCountStopsAtItsTop) {
     RecordedEvents events;
     panel.efis_range_sel = 3;
     state.command_85_frames = INT32_MAX;
-    CommandWordStep(panel, modes, state, {85, 0}, events);
+    RunCommandWord(panel, modes, state, {85, 0}, events);
     EXPECT_EQ(state.command_85_frames, INT32_MAX);
 }
 

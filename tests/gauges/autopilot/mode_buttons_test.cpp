@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "gauges/autopilot/panel_mode_words.h"
 #include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
 
 namespace {
+
+// The words the LNAV button reads, from a panel state as the gauge hands them over.
+LnavPushWords LnavWords(const PanelState& panel) {
+    return {panel.radio_altitude, panel.nav_hold_light_value, panel.efis_mode_sel};
+}
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -72,7 +78,7 @@ TEST_F(ModeButtons, LnavPushFollowsItsTable) {
         p.nav_hold_light_value = c.nav_hold;
         ModeButtonInputs in;
         in.nav_source_flag = c.nav_source_flag;
-        LnavPush(p, m, in, sent);
+        LnavPush(p.lnav_mode, m, LnavWords(p), in, sent);
         EXPECT_EQ(p.lnav_mode, c.lnav_mode_after);
         EXPECT_EQ(m.lnav_pending, c.pending_after);
         EXPECT_EQ(sent.sent, c.sent);
@@ -81,10 +87,10 @@ TEST_F(ModeButtons, LnavPushFollowsItsTable) {
 
 TEST_F(ModeButtons, LnavPressedTwiceBelow400FtIsOnThenOffWithNothingPending) {
     panel.radio_altitude = 50;
-    LnavPush(panel, modes, inputs, events);
+    LnavPush(panel.lnav_mode, modes, LnavWords(panel), inputs, events);
     EXPECT_EQ(panel.lnav_mode, 1);
     EXPECT_EQ(modes.lnav_pending, 1);
-    LnavPush(panel, modes, inputs, events);
+    LnavPush(panel.lnav_mode, modes, LnavWords(panel), inputs, events);
     EXPECT_EQ(panel.lnav_mode, 0);
     EXPECT_EQ(modes.lnav_pending, 0);
 }
@@ -95,21 +101,21 @@ TEST_F(ModeButtons, VnavPushInTheAirCommandsTheSpeedAndRestartsTheTakeOver) {
     panel.flch_engaged = 1;
     panel.alt_hold_engaged = 1;
     panel.vs_engaged = 1;
-    VnavPush(panel, modes);
+    VnavPush(VerticalModes(panel), modes, panel.radio_altitude);
     EXPECT_EQ(panel.vnav_engaged, 1);
     EXPECT_EQ(panel.vnav_speed, 1);
     EXPECT_EQ(modes.vnav_schedule_active, 0);
     EXPECT_EQ(panel.flch_engaged, 0);
     EXPECT_EQ(panel.alt_hold_engaged, 0);
     EXPECT_EQ(panel.vs_engaged, 0);
-    VnavPush(panel, modes);
+    VnavPush(VerticalModes(panel), modes, panel.radio_altitude);
     EXPECT_EQ(panel.vnav_engaged, 0);
     EXPECT_EQ(panel.vnav_speed, 0);
 }
 
 TEST_F(ModeButtons, FlchEngagesOnlyAbove1000Ft) {
     panel.radio_altitude = 1000;
-    FlchPush(panel);
+    FlchPush(VerticalModes(panel), panel.radio_altitude);
     EXPECT_EQ(panel.flch_engaged, 0);
 
     panel.radio_altitude = 1000.5;
@@ -117,40 +123,40 @@ TEST_F(ModeButtons, FlchEngagesOnlyAbove1000Ft) {
     panel.vnav_speed = 1;
     panel.alt_hold_engaged = 1;
     panel.vs_engaged = 1;
-    FlchPush(panel);
+    FlchPush(VerticalModes(panel), panel.radio_altitude);
     EXPECT_EQ(panel.flch_engaged, 1);
     EXPECT_EQ(panel.vnav_engaged, 0);
     EXPECT_EQ(panel.vnav_speed, 0);
     EXPECT_EQ(panel.alt_hold_engaged, 0);
     EXPECT_EQ(panel.vs_engaged, 0);
 
-    FlchPush(panel);
+    FlchPush(VerticalModes(panel), panel.radio_altitude);
     EXPECT_EQ(panel.flch_engaged, 0);
 }
 
 TEST_F(ModeButtons, FlchPushedAgainAt1000FtOrLowerEndsIt) {
     panel.flch_engaged = 1;
     panel.radio_altitude = 900;
-    FlchPush(panel);
+    FlchPush(VerticalModes(panel), panel.radio_altitude);
     EXPECT_EQ(panel.flch_engaged, 0);
 }
 
 TEST_F(ModeButtons, SpeedKnobPushTogglesVnavSpeedOnlyWithVnav) {
-    SpeedKnobPush(panel);
+    SpeedKnobPush(panel.vnav_speed, panel.vnav_engaged);
     EXPECT_EQ(panel.vnav_speed, 0);
     panel.vnav_engaged = 1;
-    SpeedKnobPush(panel);
+    SpeedKnobPush(panel.vnav_speed, panel.vnav_engaged);
     EXPECT_EQ(panel.vnav_speed, 1);
-    SpeedKnobPush(panel);
+    SpeedKnobPush(panel.vnav_speed, panel.vnav_engaged);
     EXPECT_EQ(panel.vnav_speed, 0);
 }
 
 TEST_F(ModeButtons, VsPushActsOnlyOutOfVnavOrFlch) {
-    VsPush(panel);
+    VsPush(VerticalModes(panel));
     EXPECT_EQ(panel.vs_engaged, 0);
     panel.flch_engaged = 1;
     panel.alt_hold_engaged = 1;
-    VsPush(panel);
+    VsPush(VerticalModes(panel));
     EXPECT_EQ(panel.vs_engaged, 1);
     EXPECT_EQ(panel.flch_engaged, 0);
     EXPECT_EQ(panel.alt_hold_engaged, 0);
@@ -159,19 +165,19 @@ TEST_F(ModeButtons, VsPushActsOnlyOutOfVnavOrFlch) {
 TEST_F(ModeButtons, HdgSelPushCyclesThroughItsCases) {
     panel.mcp_heading = 270;
     panel.lnav_mode = 1;
-    HdgSelPush(panel, events);
+    HdgSelPush(HeadingModes(panel), panel.mcp_heading, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetHeading, 270}, SentEvent{kHeadingHoldOn, 1}));
     EXPECT_EQ(panel.hdg_sel_engaged, 1);
     EXPECT_EQ(panel.lnav_mode, 0);
 
     events.sent.clear();
-    HdgSelPush(panel, events);
+    HdgSelPush(HeadingModes(panel), panel.mcp_heading, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kHeadingHoldOff, 1}));
     EXPECT_EQ(panel.hdg_sel_engaged, 0);
 
     events.sent.clear();
     panel.hdg_hold_engaged = 1;
-    HdgSelPush(panel, events);
+    HdgSelPush(HeadingModes(panel), panel.mcp_heading, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetHeading, 270}));
     EXPECT_EQ(panel.hdg_hold_engaged, 0);
     EXPECT_EQ(panel.hdg_sel_engaged, 1);
@@ -180,19 +186,19 @@ TEST_F(ModeButtons, HdgSelPushCyclesThroughItsCases) {
 TEST_F(ModeButtons, HdgHoldPushHoldsThePresentHeading) {
     panel.mcp_heading = 270;
     inputs.present_heading_deg = 93.7;
-    HdgHoldPush(panel, inputs, events);
+    HdgHoldPush(HeadingModes(panel), panel.mcp_heading, inputs, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kHeadingHoldOn, 1}, SentEvent{kSetHeading, 93}));
     EXPECT_EQ(panel.hdg_hold_engaged, 1);
 
     events.sent.clear();
-    HdgHoldPush(panel, inputs, events);
+    HdgHoldPush(HeadingModes(panel), panel.mcp_heading, inputs, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kHeadingHoldOff, 1}, SentEvent{kSetHeading, 270}));
     EXPECT_EQ(panel.hdg_hold_engaged, 0);
 
     events.sent.clear();
     panel.hdg_sel_engaged = 1;
     panel.lnav_mode = 2;
-    HdgHoldPush(panel, inputs, events);
+    HdgHoldPush(HeadingModes(panel), panel.mcp_heading, inputs, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetHeading, 93}));
     EXPECT_EQ(panel.hdg_sel_engaged, 0);
     EXPECT_EQ(panel.hdg_hold_engaged, 1);
@@ -201,18 +207,18 @@ TEST_F(ModeButtons, HdgHoldPushHoldsThePresentHeading) {
 
 TEST_F(ModeButtons, AltKnobPushFollowsItsTable) {
     panel.mcp_altitude = 8000;
-    AltKnobPush(panel, events);  // V/S off, ALT HOLD off
+    AltKnobPush(VerticalModes(panel), panel.mcp_altitude, events);  // V/S off, ALT HOLD off
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetAltitude, 8000}, SentEvent{kAltitudeHoldOn, 1}));
     EXPECT_EQ(panel.vs_engaged, 1);
 
     events.sent.clear();
-    AltKnobPush(panel, events);  // V/S on
+    AltKnobPush(VerticalModes(panel), panel.mcp_altitude, events);  // V/S on
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAltitudeHoldOff, 1}));
     EXPECT_EQ(panel.vs_engaged, 0);
 
     events.sent.clear();
     panel.alt_hold_engaged = 1;
-    AltKnobPush(panel, events);  // V/S off, ALT HOLD on
+    AltKnobPush(VerticalModes(panel), panel.mcp_altitude, events);  // V/S off, ALT HOLD on
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetAltitude, 8000}, SentEvent{kAltitudeHoldOff, 1},
                                          SentEvent{kAltitudeHoldOn, 1}));
     EXPECT_EQ(panel.alt_hold_engaged, 0);
@@ -221,7 +227,7 @@ TEST_F(ModeButtons, AltKnobPushFollowsItsTable) {
     events.sent.clear();
     panel.vnav_engaged = 1;
     panel.alt_hold_engaged = 1;
-    AltKnobPush(panel, events);  // VNAV: only the new target
+    AltKnobPush(VerticalModes(panel), panel.mcp_altitude, events);  // VNAV: only the new target
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetAltitude, 8000}));
     EXPECT_EQ(panel.alt_hold_engaged, 0);
     EXPECT_EQ(panel.vs_engaged, 0);
@@ -231,18 +237,18 @@ TEST_F(ModeButtons, AltKnobPushFollowsItsTable) {
 TEST_F(ModeButtons, AltHoldPushFollowsItsTable) {
     panel.mcp_altitude = 8000;
     inputs.present_altitude_ft = 6543.9;
-    AltHoldPush(panel, inputs, events);  // ALT HOLD off, V/S off
+    AltHoldPush(VerticalModes(panel), panel.mcp_altitude, inputs, events);  // ALT HOLD off, V/S off
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAltitudeHoldOn, 1}, SentEvent{kSetAltitude, 6543}));
     EXPECT_EQ(panel.alt_hold_engaged, 1);
 
     events.sent.clear();
-    AltHoldPush(panel, inputs, events);  // ALT HOLD on
+    AltHoldPush(VerticalModes(panel), panel.mcp_altitude, inputs, events);  // ALT HOLD on
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAltitudeHoldOff, 1}, SentEvent{kSetAltitude, 8000}));
     EXPECT_EQ(panel.alt_hold_engaged, 0);
 
     events.sent.clear();
     panel.vs_engaged = 1;
-    AltHoldPush(panel, inputs, events);  // ALT HOLD off, V/S on
+    AltHoldPush(VerticalModes(panel), panel.mcp_altitude, inputs, events);  // ALT HOLD off, V/S on
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetAltitude, 6543}));
     EXPECT_EQ(panel.vs_engaged, 0);
     EXPECT_EQ(panel.alt_hold_engaged, 1);
@@ -251,7 +257,7 @@ TEST_F(ModeButtons, AltHoldPushFollowsItsTable) {
     panel.alt_hold_engaged = 0;
     panel.flch_engaged = 1;
     panel.vnav_engaged = 1;
-    AltHoldPush(panel, inputs, events);  // VNAV or FLCH
+    AltHoldPush(VerticalModes(panel), panel.mcp_altitude, inputs, events);  // VNAV or FLCH
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kSetAltitude, 6543}));
     EXPECT_EQ(panel.vnav_engaged, 0);
     EXPECT_EQ(panel.flch_engaged, 0);
@@ -260,30 +266,30 @@ TEST_F(ModeButtons, AltHoldPushFollowsItsTable) {
 
 TEST_F(ModeButtons, LocAndAppTakeOverFromEachOther) {
     panel.lnav_mode = 1;
-    LocPush(panel, modes, events);
+    LocPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kLocOn, 1}));
     EXPECT_EQ(panel.loc_engaged, 1);
     EXPECT_EQ(panel.lnav_mode, 0);
 
     events.sent.clear();
-    AppPush(panel, modes, events);
+    AppPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kLocOff, 1}, SentEvent{kAppOn, 1}));
     EXPECT_EQ(panel.loc_engaged, 0);
     EXPECT_EQ(modes.app_engaged, 1);
 
     events.sent.clear();
-    LocPush(panel, modes, events);
+    LocPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAppOff, 1}, SentEvent{kLocOn, 1}));
     EXPECT_EQ(modes.app_engaged, 0);
 
     events.sent.clear();
-    LocPush(panel, modes, events);
+    LocPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kLocOff, 1}));
     EXPECT_EQ(panel.loc_engaged, 0);
 
     events.sent.clear();
-    AppPush(panel, modes, events);
-    AppPush(panel, modes, events);
+    AppPush(panel.loc_engaged, panel.lnav_mode, modes, events);
+    AppPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, ElementsAre(SentEvent{kAppOn, 1}, SentEvent{kAppOff, 1}));
     EXPECT_EQ(modes.app_engaged, 0);
 }
@@ -292,8 +298,8 @@ TEST_F(ModeButtons, LocPushWithBothOnChangesNothing) {
     panel.loc_engaged = 1;
     modes.app_engaged = 1;
     panel.lnav_mode = 1;
-    LocPush(panel, modes, events);
-    AppPush(panel, modes, events);
+    LocPush(panel.loc_engaged, panel.lnav_mode, modes, events);
+    AppPush(panel.loc_engaged, panel.lnav_mode, modes, events);
     EXPECT_THAT(events.sent, IsEmpty());
     EXPECT_EQ(panel.lnav_mode, 1);
 }

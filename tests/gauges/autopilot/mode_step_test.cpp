@@ -4,10 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "gauges/autopilot/mode_buttons.h"
+#include "gauges/autopilot/panel_mode_words.h"
 #include "state/panel_state.h"
 #include "tests/support/recording_sinks.h"
 
 namespace {
+
+// The mode step on a panel state's words, as the gauge binds them.
+void RunModeStep(PanelState& panel, ModeState& modes, const ModeStepInputs& inputs, EventSink& events) {
+    const ModeStepWords words{panel.lnav_mode, panel.radio_altitude, panel.mcp_altitude, panel.mcp_vs};
+    ModeStep({panel.vnav_engaged, panel.vnav_speed, panel.flch_engaged, panel.weight_factor}, words, modes, inputs,
+             events);
+}
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -26,7 +34,7 @@ constexpr uint32_t kSetAltitude = 0x1024c;
 
 class ModeStepTest : public ::testing::Test {
 protected:
-    void Frame() { ModeStep(panel, modes, inputs, events); }
+    void Frame() { RunModeStep(panel, modes, inputs, events); }
     // VNAV (or FLCH) flying its schedule above 400 ft, the take-over already done.
     void ScheduleRunning(bool vnav) {
         panel.vnav_engaged = vnav ? 1 : 0;
@@ -45,7 +53,7 @@ TEST_F(ModeStepTest, VnavPressedOnTheGroundTakesOverOnceAtTheFirstFrameAbove400F
     panel.radio_altitude = 0;
     inputs.on_ground = 1;
     panel.mcp_altitude = 12000;
-    VnavPush(panel, modes);
+    VnavPush(VerticalModes(panel), modes, panel.radio_altitude);
     EXPECT_EQ(panel.vnav_engaged, 1);
     EXPECT_EQ(panel.vnav_speed, 0);
 
@@ -106,8 +114,8 @@ TEST_F(ModeStepTest, TakeoffSpeedFollowsTheWeightAndIsSentOnce) {
         on_the_ramp.autothrottle_active = 1;
         on_the_ramp.weight = c.weight;
         fresh_panel.vnav_engaged = 1;
-        ModeStep(fresh_panel, fresh_modes, on_the_ramp, sent);
-        ModeStep(fresh_panel, fresh_modes, on_the_ramp, sent);
+        RunModeStep(fresh_panel, fresh_modes, on_the_ramp, sent);
+        RunModeStep(fresh_panel, fresh_modes, on_the_ramp, sent);
         EXPECT_THAT(sent.sent, ElementsAre(SentEvent{kSetAirspeed, c.speed_kt}));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gauges/autopilot/panel_mode_words.h"
 #include "state/panel_state.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(HeadingWindowFollow, FollowsTheSelectedHeadingUnlessHdgHoldKeepsTheCrewsOwn
         panel.hdg_hold_engaged = c.hdg_hold_engaged;
         WindowFollowInputs inputs;
         inputs.selected_heading_deg = 135;
-        HeadingWindowFollow(panel, inputs);
+        HeadingWindowFollow(panel.mcp_heading, panel.hdg_hold_engaged, inputs);
         EXPECT_EQ(panel.mcp_heading, c.expected_heading);
     }
 }
@@ -48,7 +49,7 @@ TEST(AltitudeWindowFollow, FollowsTheTargetUnlessAltHoldVnavOrFlchOwnTheWindow) 
         WindowFollowInputs inputs;
         inputs.target_altitude_ft = 12000;
         inputs.altitude_hold = 1;  // the simulator still holds: no mode ends
-        AltitudeWindowFollow(panel, inputs);
+        AltitudeWindowFollow(panel.mcp_altitude, VerticalModes(panel), inputs);
         EXPECT_EQ(panel.mcp_altitude, c.expected_altitude);
         EXPECT_EQ(panel.alt_hold_engaged, c.alt_hold);
         EXPECT_EQ(panel.vnav_engaged, c.vnav);
@@ -77,7 +78,7 @@ TEST(AltitudeWindowFollow, VsAndAltHoldEndWhenTheSimulatorReleasesItsAltitudeHol
         panel.alt_hold_engaged = c.alt_hold_before;
         WindowFollowInputs inputs;
         inputs.altitude_hold = c.altitude_hold;
-        AltitudeWindowFollow(panel, inputs);
+        AltitudeWindowFollow(panel.mcp_altitude, VerticalModes(panel), inputs);
         EXPECT_EQ(panel.vs_engaged, c.vs_after);
         EXPECT_EQ(panel.alt_hold_engaged, c.alt_hold_after);
     }
