@@ -15,6 +15,7 @@
 #include "module/lighting_callbacks.h"
 #include "state/panel_state.h"
 
+// Each callback hands its rule the panel state's words; only the callbacks hold the whole state.
 namespace {
 using element_source::AsString;
 using element_source::Text;

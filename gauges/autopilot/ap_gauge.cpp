@@ -80,11 +80,11 @@ void PublishSharedRecords(SharedRecords& records) {
     records.ap_target_altitude_ft = ap_variables.target_altitude_ft.value;
 }
 
-void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
+void RunLightingClockStep(LightingWords words, LightingClockState& clock) {
     // A failed evaluation leaves each number as it was: the time of day and the zulu time keep their
     // last values, the slew state counts as not slewing.
     LightingClockInputs inputs;
-    inputs.time_of_day = panel.time_of_day;
+    inputs.time_of_day = words.time_of_day;
     inputs.zulu_time = clock.zulu_time;
     ExecuteCalculatorCode("(P:TIME OF DAY, number)", &inputs.time_of_day);
     ExecuteCalculatorCode("(A:IS SLEW ACTIVE, bool)", &inputs.slew_active);
@@ -92,8 +92,7 @@ void RunLightingClockStep(PanelState& panel, LightingClockState& clock) {
     inputs.lighting_power = ap_variables.lighting_power.value;
     inputs.panel_light_switch = ap_variables.panel_light_switch.value;
     inputs.alert_power = ap_variables.alert_power.value;
-    LightingClockStep({panel.time_of_day, panel.backlight_on, panel.night_artwork, panel.alerts_enabled}, clock,
-                      inputs);
+    LightingClockStep(words, clock, inputs);
 }
 }  // namespace
 
@@ -118,7 +117,8 @@ void TORVIK_CALL ApGaugeCallback(GaugeHeader*, int32_t service, uint32_t) {
     const AutolandWords autoland_words{panel.radio_altitude, panel.weight_factor, panel.fd_switch_value};
     AutolandStep({panel.autoland_active, panel.autoland_stage}, autoland_words, autopilot.autoland, AutolandReadings(),
                  events);
-    RunLightingClockStep(panel, autopilot.lighting_clock);
+    RunLightingClockStep({panel.time_of_day, panel.backlight_on, panel.night_artwork, panel.alerts_enabled},
+                         autopilot.lighting_clock);
     CommandWordStep({VerticalModes(panel), panel.lnav_mode, panel.efis_range_sel}, autopilot.modes,
                     autopilot.command_word, CommandWordReadings(), events);
 }

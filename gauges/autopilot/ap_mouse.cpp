@@ -11,6 +11,7 @@
 #include "state/panel_state.h"
 
 // The handlers read the records as the gauge's last service-6 call looked them up.
+// Each handler hands its rule the panel state's words; only the handlers hold the whole state.
 namespace {
 ModeButtonInputs ButtonInputs() {
     ModeButtonInputs inputs;

@@ -69,7 +69,7 @@ void RunStage(AutolandProgress progress, const AutolandWords& words, AutolandSta
     const bool landing_flap = FlapAngleDeg(inputs.flap_position) > kLandingFlapDeg;
     const double x = AutolandSpeedIncrement(words.weight_factor);
     // The stage is tested before the height, so one frame advances at most one stage.
-    switch (static_cast<AutolandStage>(progress.autoland_stage)) {
+    switch (AutolandStageOf(progress.autoland_stage)) {
         case AutolandStage::kArmed:
             events.SendValue(kSetAirspeed, (landing_flap ? 133 : 141) + x);
             SetStage(progress.autoland_stage, AutolandStage::kApproachSpeedSet);

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "state/panel_state.h"
-
 enum class AutolandStage : int32_t {
     kArmed = 0,
     kApproachSpeedSet = 1,
@@ -19,6 +17,4 @@ enum class AutolandStage : int32_t {
     kAutopilotOff = 9,
 };
 
-inline AutolandStage AutolandStageOf(const PanelState& panel) {
-    return static_cast<AutolandStage>(panel.autoland_stage);
-}
+inline AutolandStage AutolandStageOf(int32_t autoland_stage) { return static_cast<AutolandStage>(autoland_stage); }

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "state/panel_state.h"
-
 enum class LnavMode : int32_t {
     kOff = 0,
     kLnav = 1,  // engaged with the EFIS mode selector at MAP: annunciated LNAV
@@ -15,6 +13,3 @@ enum class LnavMode : int32_t {
 inline LnavMode LnavModeOf(int32_t lnav_mode) { return static_cast<LnavMode>(lnav_mode); }
 inline bool LnavEngaged(int32_t lnav_mode) { return LnavModeOf(lnav_mode) != LnavMode::kOff; }
 inline void SetLnavMode(int32_t& lnav_mode, LnavMode mode) { lnav_mode = static_cast<int32_t>(mode); }
-
-inline LnavMode LnavModeOf(const PanelState& panel) { return LnavModeOf(panel.lnav_mode); }
-inline bool LnavEngaged(const PanelState& panel) { return LnavEngaged(panel.lnav_mode); }

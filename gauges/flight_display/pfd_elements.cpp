@@ -240,8 +240,8 @@ double TORVIK_CALL AlwaysHiddenIcon(GaugeElement*) { return kHiddenPicture; }
 double TORVIK_CALL AutopilotStatusIcon(GaugeElement* element) {
     AnnunciationInputs inputs = AnnunciationReadings();
     inputs.autopilot_engaged = Icon(element);
-    return AutopilotStatusPicture(Panel().autoland_active, AutolandStageOf(Panel()), Pfd().annunciations, inputs,
-                                  platform::Milliseconds());
+    return AutopilotStatusPicture(Panel().autoland_active, AutolandStageOf(Panel().autoland_stage), Pfd().annunciations,
+                                  inputs, platform::Milliseconds());
 }
 
 double TORVIK_CALL RollModeIcon(GaugeElement*) {
