@@ -336,7 +336,10 @@ void FrameRunner::DrawElement(Gauge& gauge, ElementView& shown, size_t position)
             const bool overrun = std::memcmp(buffer.data() + size, kGuard.data(), kGuardBytes) != 0;
             const void* end = std::memchr(buffer.data(), 0, size);
             const size_t length = end != nullptr ? static_cast<const unsigned char*>(end) - buffer.data() : size - 1;
-            shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);
+            // Most texts read as they did in the frame before: compared, they need no copy.
+            if (shown.text.size() != length || std::memcmp(shown.text.data(), buffer.data(), length) != 0) {
+                shown.text.assign(reinterpret_cast<const char*>(buffer.data()), length);
+            }
             if ((overrun || end == nullptr) && gauge.faulted.insert(position).second) {
                 Fault(fmt::format("{}: the string callback wrote {} its {}-byte text buffer (maximum length {})",
                                   ElementLabel(gauge.name, position),

@@ -111,7 +111,9 @@ public:
 private:
     Gauge* Find(const std::string& gauge_name) const;
     void DrawGauges();
-    void DrawElement(Gauge& gauge, ElementView& shown, size_t position);
+    // Made part of the frame's loop: it runs for each of the panel's five hundred elements a frame,
+    // and its own call (the registers it saves and restores) cost more than most of what it does.
+    [[gnu::always_inline]] inline void DrawElement(Gauge& gauge, ElementView& shown, size_t position);
     void Fault(std::string message);
     void NoteCrash(const ModuleCall& call, const ModuleFault& fault);
     double CallElement(ElementCallback callback, GaugeElement* element, const ModuleVar& source, size_t position,

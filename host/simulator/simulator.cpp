@@ -62,6 +62,12 @@ double FrameTime(uint64_t frame) { return static_cast<double>(frame) / kFramesPe
 
 Simulator::Simulator() : windows_{kDefaultWindow} {
     for (const auto& expression : kDefaultExpressions) expressions_[expression.text] = expression.value;
+    for (uint32_t id : kIntegerVariables) {
+        if (id < kTableIds) table_[id].plain = false;
+    }
+    for (uint32_t id : kTextVariables) {
+        if (id < kTableIds) table_[id].plain = false;
+    }
 }
 
 double Simulator::Variable(uint32_t id) const {
@@ -101,7 +107,7 @@ double* Simulator::FindExpression(const std::string& text) {
 
 double* Simulator::ExpressionSlot(const std::string& text) {
     auto [place, inserted] = expressions_.try_emplace(text, 0.0);
-    if (inserted) calculator_answers_.clear();
+    if (inserted) ForgetAnswers();
     return &place->second;
 }
 
@@ -143,9 +149,7 @@ void Simulator::SetText(uint32_t id, std::optional<std::string> text) {
     if (id < kTableIds) table_[id].text = true;
 }
 
-void Simulator::Fill(ModuleVar& variable) const {
-    // The previous value is copied as bytes: a text's pointer is no number to be moved as one.
-    std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
+void Simulator::FillOther(ModuleVar& variable) const {
     const bool maybe_text = variable.id < kTableIds ? table_[variable.id].text : !texts_.empty();
     auto text = maybe_text ? texts_.find(variable.id) : texts_.end();
     if (text == texts_.end() && IsTextVariable(variable.id)) {
@@ -181,7 +185,7 @@ double Simulator::Expression(const std::string& text) const {
 }
 
 void Simulator::SetExpression(const std::string& text, double value) {
-    if (expressions_.insert_or_assign(text, value).second) calculator_answers_.clear();
+    if (expressions_.insert_or_assign(text, value).second) ForgetAnswers();
 }
 
 void Simulator::BeginFrame(uint64_t frame) {
@@ -189,7 +193,7 @@ void Simulator::BeginFrame(uint64_t frame) {
         auto zulu = expressions_.find(std::string_view(kZuluTimeExpression));
         if (zulu == expressions_.end()) {
             zulu = expressions_.emplace(kZuluTimeExpression, 0.0).first;
-            calculator_answers_.clear();
+            ForgetAnswers();
         }
         zulu->second += static_cast<double>(frame - frame_) / kFramesPerSecond;
     }
@@ -221,7 +225,7 @@ void Simulator::NoteWindowLookup(const char* title, const char* window_class, bo
 void Simulator::InitializeVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     initialized_.push_back(variable->id);
-    looked_up_.insert(variable->id);
+    NoteLookedUp(variable->id);
     Fill(*variable);
     std::memcpy(&variable->previous_value, &variable->value, sizeof variable->value);
 }
@@ -229,14 +233,28 @@ void Simulator::InitializeVariable(ModuleVar* variable) {
 void Simulator::LookupVariable(ModuleVar* variable) {
     if (variable == nullptr) return;
     lookups_this_frame_.push_back(variable->id);
-    looked_up_.insert(variable->id);
+    NoteLookedUp(variable->id);
     Fill(*variable);
+}
+
+void Simulator::ForgetAnswers() {
+    calculator_answers_.clear();
+    answers_by_address_.clear();
 }
 
 int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {
     if (code == nullptr) return 0;
     // The module asks for the same few dozen expressions every frame: after the first time, one
     // hashed look-up of the text as it stands answers.
+    // Before that, by the text's address: the module passes the same texts at the same addresses
+    // frame after frame, and comparing the text with the one answered there costs less than hashing
+    // it. A text written anew at an old address reads differently and goes the longer way.
+    if (const auto known = answers_by_address_.find(code);
+        known != answers_by_address_.end() && std::strcmp(code, known->second.text.c_str()) == 0) {
+        if (known->second.value == nullptr) return 0;
+        if (number != nullptr) *number = *known->second.value;
+        return 1;
+    }
     const std::string_view text = code;
     auto answer = calculator_answers_.find(text);
     if (answer == calculator_answers_.end()) {
@@ -249,6 +267,9 @@ int32_t Simulator::ExecuteCalculatorCode(const char* code, double* number) {
         }
         answer = calculator_answers_.emplace(text, value).first;
     }
+    // A module that writes its texts at ever new addresses does not grow the table without end.
+    if (answers_by_address_.size() >= kAnswersByAddress) answers_by_address_.clear();
+    answers_by_address_.insert_or_assign(code, AddressAnswer{std::string(text), answer->second});
     if (answer->second == nullptr) return 0;
     if (number != nullptr) *number = *answer->second;
     return 1;

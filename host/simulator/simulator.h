@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -78,7 +79,18 @@ public:
     // Writes the variable's current value into the record: its number, a pointer to its text, or for the
     // integer variables (the autobrake switch) a signed 32-bit number in the first four bytes of the
     // value field, the other four zero.
-    void Fill(ModuleVar& variable) const;
+    void Fill(ModuleVar& variable) const {
+        // The previous value is copied as bytes: a text's pointer is no number to be moved as one.
+        std::memcpy(&variable.previous_value, &variable.value, sizeof variable.value);
+        // Most of the hundreds of fills a frame are of a plain number in the table: done here, inline.
+        if (variable.id < kTableIds && !aircraft_reading_) {
+            if (const TableEntry& entry = table_[variable.id]; entry.plain && !entry.text) {
+                variable.value = entry.value;
+                return;
+            }
+        }
+        FillOther(variable);
+    }
 
     // Values the scenario holds ([[set]], [[ramp]]) until it releases them: the flying aircraft
     // leaves them as the scenario put them.
@@ -178,6 +190,8 @@ private:
         bool set = false;
         bool held = false;
         bool text = false;  // the variable holds a text (in texts_)
+        bool looked_up = false;  // noted in looked_up_
+        bool plain = true;  // not one of the variables handed over as an integer or a text
     };
     std::vector<TableEntry> table_ = std::vector<TableEntry>(kTableIds);
     std::unordered_map<uint32_t, double> other_variables_;
@@ -186,6 +200,14 @@ private:
     uint64_t held_generation_ = 0;
     double& Slot(uint32_t id);
     void Unset(uint32_t id);
+    void FillOther(ModuleVar& variable) const;
+    void NoteLookedUp(uint32_t id) {
+        if (id < kTableIds) {
+            if (table_[id].looked_up) return;
+            table_[id].looked_up = true;
+        }
+        looked_up_.insert(id);
+    }
     std::map<uint32_t, std::optional<std::string>> texts_;
     std::map<std::string, double, std::less<>> expressions_;
     // What the module's expressions answer, by their text, hashed: the value in `expressions_`, or
@@ -197,6 +219,14 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_map<std::string, const double*, TextHash, std::equal_to<>> calculator_answers_;
+    // The same answers by the address the module passed the text at, with the text answered there.
+    struct AddressAnswer {
+        std::string text;
+        const double* value = nullptr;
+    };
+    static constexpr size_t kAnswersByAddress = 4096;
+    std::unordered_map<const char*, AddressAnswer> answers_by_address_;
+    void ForgetAnswers();
     uint64_t frame_ = 0;
     bool frozen_ = false;
     std::vector<std::string> windows_;

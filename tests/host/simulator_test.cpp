@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/simulator/simulator.h"
 
@@ -104,6 +107,55 @@ TEST(Simulator, AnUnknownExpressionLeavesTheNumberAloneAndIsReportedOnce) {
     EXPECT_THAT(simulator.TakeNewUnknownExpressions(), ElementsAre("(A:GEAR POSITION, percent)"));
     simulator.ExecuteCalculatorCode("(A:GEAR POSITION, percent)", &number);
     EXPECT_TRUE(simulator.TakeNewUnknownExpressions().empty());
+}
+
+TEST(Simulator, ABufferRewrittenWithAnotherKnownExpressionAnswersForTheTextItHoldsNow) {
+    Simulator simulator;
+    simulator.SetExpression("(L:A, number)", 1);
+    simulator.SetExpression("(L:AB, number)", 2);
+    simulator.SetExpression("(L:B, number)", 3);
+    // One buffer, written anew before each call: every answer is for the text it holds then, a text
+    // that only begins as an earlier one did included.
+    struct Case {
+        const char* text;
+        int32_t answered;
+        double number;
+    };
+    const Case cases[] = {
+        {"(L:A, number)", 1, 1}, {"(L:AB, number)", 1, 2}, {"(L:A, number)", 1, 1}, {"(L:B, number)", 1, 3},
+        {"(L:A, numbe", 0, -1},  {"(L:A, number)", 1, 1},  {"(L:B, number)", 1, 3},
+    };
+    char buffer[32] = {};
+    for (const Case& c : cases) {
+        std::snprintf(buffer, sizeof buffer, "%s", c.text);
+        double number = -1;
+        EXPECT_EQ(simulator.ExecuteCalculatorCode(buffer, &number), c.answered) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+    }
+    // An expression the scenario sets after the first question answers from then on.
+    std::snprintf(buffer, sizeof buffer, "%s", "(L:C, number)");
+    double number = -1;
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(buffer, &number), 0);
+    simulator.SetExpression("(L:C, number)", 7);
+    EXPECT_EQ(simulator.ExecuteCalculatorCode(buffer, &number), 1);
+    EXPECT_EQ(number, 7);
+}
+
+TEST(Simulator, TextsAtManyAddressesAllAnswer) {
+    Simulator simulator;
+    simulator.SetExpression("(L:A, number)", 1);
+    simulator.SetExpression("(L:B, number)", 2);
+    // More addresses than the host keeps answers for: each still answers for its own text.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 10000; ++i) texts.emplace_back(i % 3 == 0 ? "(L:A, number)" : i % 3 == 1 ? "(L:B, number)" : "(L:Z, number)");
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            double number = -1;
+            const int32_t answered = simulator.ExecuteCalculatorCode(texts[i].c_str(), &number);
+            ASSERT_EQ(answered, i % 3 == 2 ? 0 : 1) << i;
+            ASSERT_EQ(number, i % 3 == 0 ? 1 : i % 3 == 1 ? 2 : -1) << i;
+        }
+    }
 }
 
 TEST(Simulator, AnExpressionAnswersWhatItHoldsNowWhetherSetBeforeOrAfterTheModuleFirstAsked) {
