@@ -8,6 +8,7 @@
 #include "gauges/eicas/readout_display.h"
 #include "gauges/eicas/secondary_engine_elements.h"
 #include "gauges/eicas/secondary_engine_rules.h"
+#include "module/element_callback_rows.h"
 #include "module/element_source.h"
 #include "state/panel_state.h"
 
@@ -34,65 +35,44 @@ double EgtExceedance(int32_t& band, GaugeElement* element) {
 }  // namespace
 
 // Primary page.
-double TORVIK_CALL TotalAirTemperature(GaugeElement* element) {
-    return Show(element, TotalAirTemperatureText(Text(element)));
-}
-double TORVIK_CALL EprReferenceMarker(GaugeElement* element) { return EprReferenceMarkerValue(Needle(element)); }
-double TORVIK_CALL FuelTemperature(GaugeElement* element) { return Show(element, FuelTemperatureText(Text(element))); }
-double TORVIK_CALL TotalFuelTenthsDigit(GaugeElement* element) {
-    return Show(element, TotalFuelTenthsDigitText(Text(element)));
-}
-double TORVIK_CALL TotalFuelWholePart(GaugeElement* element) {
-    return Show(element, TotalFuelWholePartText(Text(element)));
-}
-double TORVIK_CALL EgtReadout(GaugeElement* element) {
-    return Show(element, EgtReadoutText(EgtCelsius(Text(element))));
-}
-double TORVIK_CALL N1TenthsDigit(GaugeElement* element) { return Show(element, N1N2TenthsDigitText(Text(element))); }
-double TORVIK_CALL N1WholePart(GaugeElement* element) { return Show(element, N1N2WholePartText(Text(element))); }
+// clang-format off
+TORVIK_TEXT_CALLBACK(TotalAirTemperature,       TotalAirTemperatureText,   Text(element))
+TORVIK_RULE_CALLBACK(EprReferenceMarker,        EprReferenceMarkerValue,   Needle(element))
+TORVIK_TEXT_CALLBACK(FuelTemperature,           FuelTemperatureText,       Text(element))
+TORVIK_TEXT_CALLBACK(TotalFuelTenthsDigit,      TotalFuelTenthsDigitText,  Text(element))
+TORVIK_TEXT_CALLBACK(TotalFuelWholePart,        TotalFuelWholePartText,    Text(element))
+TORVIK_TEXT_CALLBACK(EgtReadout,                EgtReadoutText,            EgtCelsius(Text(element)))
+TORVIK_TEXT_CALLBACK(N1TenthsDigit,             N1N2TenthsDigitText,       Text(element))
+TORVIK_TEXT_CALLBACK(N1WholePart,               N1N2WholePartText,         Text(element))
+// clang-format on
 double TORVIK_CALL ReverserLabel(GaugeElement* element) {
     const LabelText label = ReverserLabelText(Text(element));
     WriteElementText(AsString(element), "%s", label.text);
     AsString(element)->text_colour = label.colour;
     return Text(element);
 }
-double TORVIK_CALL EprDecimals(GaugeElement* element) { return Show(element, EprDecimalsText(Text(element))); }
-double TORVIK_CALL EprUnitsDigit(GaugeElement* element) { return Show(element, EprUnitsDigitText(Text(element))); }
-double TORVIK_CALL EgtPointerPart1(GaugeElement* element) {
-    return EgtPointerPart1Rotation(EgtCelsius(Sprite(element, kRotation)));
-}
-double TORVIK_CALL EgtPointerPart2(GaugeElement* element) {
-    return EgtPointerPart2Rotation(EgtCelsius(Sprite(element, kRotation)));
-}
-double TORVIK_CALL EgtPointerPart3(GaugeElement* element) {
-    return EgtPointerPart3Rotation(EgtCelsius(Sprite(element, kRotation)));
-}
-double TORVIK_CALL RightEgtExceedancePicture(GaugeElement* element) {
-    return EgtExceedance(Engine().egt_band_right, element);
-}
-double TORVIK_CALL LeftEgtExceedancePicture(GaugeElement* element) {
-    return EgtExceedance(Engine().egt_band_left, element);
-}
-double TORVIK_CALL RightEgtExceedanceHold(GaugeElement* element) { return HoldEgt(Engine().egt_right, element); }
-double TORVIK_CALL LeftEgtExceedanceHold(GaugeElement* element) { return HoldEgt(Engine().egt_left, element); }
-double TORVIK_CALL N1ArcFirstHalf(GaugeElement* element) {
-    return N1N2ArcFirstHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL N1ArcSecondHalf(GaugeElement* element) {
-    return N1N2ArcSecondHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL N1ExceedancePicture(GaugeElement* element) { return N1N2ExceedanceFrame(Icon(element)); }
-double TORVIK_CALL RightN1ExceedanceHold(GaugeElement* element) { return HoldN1N2(Engine().n1_right, element); }
-double TORVIK_CALL LeftN1ExceedanceHold(GaugeElement* element) { return HoldN1N2(Engine().n1_left, element); }
-double TORVIK_CALL EprArcFirstHalf(GaugeElement* element) {
-    return EprArcFirstHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL EprArcSecondHalf(GaugeElement* element) {
-    return EprArcSecondHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL EprExceedancePicture(GaugeElement* element) { return EprExceedanceFrame(Icon(element)); }
-double TORVIK_CALL RightEprExceedanceHold(GaugeElement* element) { return HoldEpr(Engine().epr_right, element); }
-double TORVIK_CALL LeftEprExceedanceHold(GaugeElement* element) { return HoldEpr(Engine().epr_left, element); }
+// clang-format off
+TORVIK_TEXT_CALLBACK(EprDecimals,               EprDecimalsText,           Text(element))
+TORVIK_TEXT_CALLBACK(EprUnitsDigit,             EprUnitsDigitText,         Text(element))
+TORVIK_RULE_CALLBACK(EgtPointerPart1,           EgtPointerPart1Rotation,   EgtCelsius(Sprite(element, kRotation)))
+TORVIK_RULE_CALLBACK(EgtPointerPart2,           EgtPointerPart2Rotation,   EgtCelsius(Sprite(element, kRotation)))
+TORVIK_RULE_CALLBACK(EgtPointerPart3,           EgtPointerPart3Rotation,   EgtCelsius(Sprite(element, kRotation)))
+TORVIK_RULE_CALLBACK(RightEgtExceedancePicture, EgtExceedance,             Engine().egt_band_right, element)
+TORVIK_RULE_CALLBACK(LeftEgtExceedancePicture,  EgtExceedance,             Engine().egt_band_left, element)
+TORVIK_RULE_CALLBACK(RightEgtExceedanceHold,    HoldEgt,                   Engine().egt_right, element)
+TORVIK_RULE_CALLBACK(LeftEgtExceedanceHold,     HoldEgt,                   Engine().egt_left, element)
+TORVIK_RULE_CALLBACK(N1ArcFirstHalf,            N1N2ArcFirstHalfRotation,  Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(N1ArcSecondHalf,           N1N2ArcSecondHalfRotation, Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(N1ExceedancePicture,       N1N2ExceedanceFrame,       Icon(element))
+TORVIK_RULE_CALLBACK(RightN1ExceedanceHold,     HoldN1N2,                  Engine().n1_right, element)
+TORVIK_RULE_CALLBACK(LeftN1ExceedanceHold,      HoldN1N2,                  Engine().n1_left, element)
+TORVIK_RULE_CALLBACK(EprArcFirstHalf,           EprArcFirstHalfRotation,   Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(EprArcSecondHalf,          EprArcSecondHalfRotation,  Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(EprExceedancePicture,      EprExceedanceFrame,        Icon(element))
+TORVIK_RULE_CALLBACK(RightEprExceedanceHold,    HoldEpr,                   Engine().epr_right, element)
+TORVIK_RULE_CALLBACK(LeftEprExceedanceHold,     HoldEpr,                   Engine().epr_left, element)
+// clang-format on
+// The flap and gear indications read several shared words besides their source.
 double TORVIK_CALL FlapLeverLabel(GaugeElement* element) {
     return FlapLeverLabelPicture(Panel().flap_setting_deg, Panel().engine_display_tick, Engine().flaps_and_gear,
                                  Icon(element), Eicas().le_flaps_pct);
@@ -109,35 +89,21 @@ double TORVIK_CALL GearIndicator(GaugeElement* element) {
 }
 
 // Secondary page.
-double TORVIK_CALL N2ArcFirstHalf(GaugeElement* element) {
-    return N1N2ArcFirstHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL N2ArcSecondHalf(GaugeElement* element) {
-    return N1N2ArcSecondHalfRotation(Sprite(element, kRotation));
-}
-double TORVIK_CALL N2ExceedancePicture(GaugeElement* element) { return N1N2ExceedanceFrame(Icon(element)); }
-double TORVIK_CALL RightN2ExceedanceHold(GaugeElement* element) {
-    return HoldN1N2(ModuleN2ExceedanceHolds().right, element);
-}
-double TORVIK_CALL LeftN2ExceedanceHold(GaugeElement* element) {
-    return HoldN1N2(ModuleN2ExceedanceHolds().left, element);
-}
-double TORVIK_CALL N2TenthsDigit(GaugeElement* element) { return Show(element, N1N2TenthsDigitText(Text(element))); }
-double TORVIK_CALL N2WholePart(GaugeElement* element) { return Show(element, N1N2WholePartText(Text(element))); }
-double TORVIK_CALL FuelFlowTenthsDigit(GaugeElement* element) {
-    return Show(element, FuelFlowTenthsDigitText(Text(element)));
-}
-double TORVIK_CALL FuelFlowWholePart(GaugeElement* element) {
-    return Show(element, FuelFlowWholePartText(Text(element)));
-}
-double TORVIK_CALL OilPressureReadout(GaugeElement* element) { return Show(element, OilPressureText(Text(element))); }
-double TORVIK_CALL OilPressureBar(GaugeElement* element) { return OilPressureBarPosition(SliderVertical(element)); }
-double TORVIK_CALL OilTemperatureReadout(GaugeElement* element) {
-    return Show(element, OilTemperatureText(Text(element)));
-}
-double TORVIK_CALL OilTemperatureBar(GaugeElement* element) {
-    return OilTemperatureBarPosition(SliderVertical(element));
-}
-double TORVIK_CALL OilQuantityReadout(GaugeElement* element) { return Show(element, OilQuantityText(Text(element))); }
-double TORVIK_CALL VibrationReadout(GaugeElement* element) { return Show(element, VibrationText(Text(element))); }
-double TORVIK_CALL VibrationBar(GaugeElement* element) { return VibrationBarPosition(SliderVertical(element)); }
+// clang-format off
+TORVIK_RULE_CALLBACK(N2ArcFirstHalf,            N1N2ArcFirstHalfRotation,  Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(N2ArcSecondHalf,           N1N2ArcSecondHalfRotation, Sprite(element, kRotation))
+TORVIK_RULE_CALLBACK(N2ExceedancePicture,       N1N2ExceedanceFrame,       Icon(element))
+TORVIK_RULE_CALLBACK(RightN2ExceedanceHold,     HoldN1N2,                  ModuleN2ExceedanceHolds().right, element)
+TORVIK_RULE_CALLBACK(LeftN2ExceedanceHold,      HoldN1N2,                  ModuleN2ExceedanceHolds().left, element)
+TORVIK_TEXT_CALLBACK(N2TenthsDigit,             N1N2TenthsDigitText,       Text(element))
+TORVIK_TEXT_CALLBACK(N2WholePart,               N1N2WholePartText,         Text(element))
+TORVIK_TEXT_CALLBACK(FuelFlowTenthsDigit,       FuelFlowTenthsDigitText,   Text(element))
+TORVIK_TEXT_CALLBACK(FuelFlowWholePart,         FuelFlowWholePartText,     Text(element))
+TORVIK_TEXT_CALLBACK(OilPressureReadout,        OilPressureText,           Text(element))
+TORVIK_RULE_CALLBACK(OilPressureBar,            OilPressureBarPosition,    SliderVertical(element))
+TORVIK_TEXT_CALLBACK(OilTemperatureReadout,     OilTemperatureText,        Text(element))
+TORVIK_RULE_CALLBACK(OilTemperatureBar,         OilTemperatureBarPosition, SliderVertical(element))
+TORVIK_TEXT_CALLBACK(OilQuantityReadout,        OilQuantityText,           Text(element))
+TORVIK_TEXT_CALLBACK(VibrationReadout,          VibrationText,             Text(element))
+TORVIK_RULE_CALLBACK(VibrationBar,              VibrationBarPosition,      SliderVertical(element))
+// clang-format on

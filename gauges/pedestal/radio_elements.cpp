@@ -1,6 +1,7 @@
 #include "gauges/pedestal/radio_elements.h"
 
 #include "gauges/pedestal/radio_texts.h"
+#include "module/element_callback_rows.h"
 #include "module/element_source.h"
 #include "module/element_text.h"
 #include "module/host_services.h"
@@ -14,53 +15,25 @@ double Evaluate(const char* expression) {
     return number;
 }
 
-double Show(GaugeElement* element, const WholeNumberText& text) {
-    WriteElementText(element_source::AsString(element), text.format, text.number);
-    return text.result;
-}
-
-double Show(GaugeElement* element, const DecimalText& text) {
+// Both kinds of text a window's rule decides are written the same way.
+template <typename WindowText>
+double Show(GaugeElement* element, const WindowText& text) {
     WriteElementText(element_source::AsString(element), text.format, text.number);
     return text.result;
 }
 }  // namespace
 
-double TORVIK_CALL Com1ActiveFrequency(GaugeElement* element) {
-    return Show(element, ComFrequencyText(Evaluate(radio_expression::kCom1Active)));
-}
-
-double TORVIK_CALL Com1StandbyFrequency(GaugeElement* element) {
-    return Show(element, ComFrequencyText(Evaluate(radio_expression::kCom1Standby)));
-}
-
-double TORVIK_CALL Com2ActiveFrequency(GaugeElement* element) {
-    return Show(element, ComFrequencyText(Evaluate(radio_expression::kCom2Active)));
-}
-
-double TORVIK_CALL Com2StandbyFrequency(GaugeElement* element) {
-    return Show(element, ComFrequencyText(Evaluate(radio_expression::kCom2Standby)));
-}
-
-double TORVIK_CALL TransponderCode(GaugeElement* element) {
-    return Show(element, TransponderCodeText(Evaluate(radio_expression::kTransponderCode)));
-}
-
-double TORVIK_CALL Nav1Frequency(GaugeElement* element) {
-    return Show(element, NavFrequencyText(Evaluate(radio_expression::kNav1Active)));
-}
-
-double TORVIK_CALL Nav2Frequency(GaugeElement* element) {
-    return Show(element, NavFrequencyText(Evaluate(radio_expression::kNav2Active)));
-}
-
-double TORVIK_CALL Adf1Frequency(GaugeElement* element) {
-    return Show(element, AdfFrequencyText(Evaluate(radio_expression::kAdf1Active)));
-}
-
-double TORVIK_CALL Adf2Frequency(GaugeElement* element) {
-    return Show(element, AdfFrequencyText(Evaluate(radio_expression::kAdf2Active)));
-}
-
-double TORVIK_CALL Course(GaugeElement* element) { return Show(element, CourseText(ElementValue(element))); }
-
-double TORVIK_CALL Radial(GaugeElement* element) { return Show(element, RadialText(ElementValue(element))); }
+// clang-format off
+TORVIK_TEXT_CALLBACK(Com1ActiveFrequency,  ComFrequencyText,    Evaluate(radio_expression::kCom1Active))
+TORVIK_TEXT_CALLBACK(Com1StandbyFrequency, ComFrequencyText,    Evaluate(radio_expression::kCom1Standby))
+TORVIK_TEXT_CALLBACK(Com2ActiveFrequency,  ComFrequencyText,    Evaluate(radio_expression::kCom2Active))
+TORVIK_TEXT_CALLBACK(Com2StandbyFrequency, ComFrequencyText,    Evaluate(radio_expression::kCom2Standby))
+TORVIK_TEXT_CALLBACK(TransponderCode,      TransponderCodeText, Evaluate(radio_expression::kTransponderCode))
+TORVIK_TEXT_CALLBACK(Nav1Frequency,        NavFrequencyText,    Evaluate(radio_expression::kNav1Active))
+TORVIK_TEXT_CALLBACK(Nav2Frequency,        NavFrequencyText,    Evaluate(radio_expression::kNav2Active))
+TORVIK_TEXT_CALLBACK(Adf1Frequency,        AdfFrequencyText,    Evaluate(radio_expression::kAdf1Active))
+TORVIK_TEXT_CALLBACK(Adf2Frequency,        AdfFrequencyText,    Evaluate(radio_expression::kAdf2Active))
+// The course and the radials read their element's source.
+TORVIK_TEXT_CALLBACK(Course,               CourseText,          element_source::Text(element))
+TORVIK_TEXT_CALLBACK(Radial,               RadialText,          element_source::Text(element))
+// clang-format on
