@@ -1,38 +1,68 @@
 // A gauge's stand-alone variable records and the order its callback refreshes them in.
 //
 // A gauge declares its records once, as a struct whose members carry their ids (`ModuleVar
-// mach_hold = Var(0x75);`), and its look-up order as a table of those members. The table is checked
-// while the module compiles: the gauge's own records appear once each, in the order declared. A
-// record that belongs to another gauge and is refreshed here too is marked `Borrowed`, so the sharing
-// is visible where it happens.
+// mach_hold = Var(0x75);`) and nothing else but records. The struct is also the look-up order: the
+// callback refreshes the records in the order they are declared, so a record added to the struct is
+// refreshed where it stands without a second list to keep in step. A record that belongs to another
+// gauge and is refreshed here too is named `Borrowed`, with the own record it comes just before, so the
+// sharing is visible where it happens.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <new>
 #include <span>
+#include <type_traits>
 
 #include "module/records.h"
 
 struct LookupSlot {
-    ModuleVar* record;
+    ModuleVar* record = nullptr;
     bool borrowed = false;  // another gauge's record, refreshed here as well
 };
 
-constexpr LookupSlot Own(ModuleVar& record) { return LookupSlot{&record, false}; }
-constexpr LookupSlot Borrowed(ModuleVar& record) { return LookupSlot{&record, true}; }
+// Another gauge's record, refreshed just before `before`, one of this gauge's own.
+struct BorrowedRecord {
+    ModuleVar* record;
+    const ModuleVar* before;
+};
+constexpr BorrowedRecord Borrowed(ModuleVar& record, const ModuleVar& before) { return {&record, &before}; }
 
-// True when the order names every record of `records` once, in declaration order, and nothing else
-// but borrowed records.
-template <typename Records, size_t N>
-consteval bool FollowsDeclaration(const Records&, const LookupSlot (&order)[N]) {
-    size_t own = 0;
-    const ModuleVar* previous = nullptr;
-    for (const LookupSlot& slot : order) {
-        if (slot.borrowed) continue;
-        // Records of one struct compare by address in declaration order; a record of any other object
-        // cannot be compared with them, and the check does not compile.
-        if (previous != nullptr && !(previous < slot.record)) return false;
-        previous = slot.record;
-        ++own;
+// How many records a gauge's records struct holds.
+template <typename Records>
+inline constexpr size_t kRecordCount = sizeof(Records) / sizeof(ModuleVar);
+
+// The record declared `index`-th in a gauge's records struct. The struct holds records and nothing
+// else, with nothing between them, so that record starts `index` records after the struct does.
+template <typename Records>
+ModuleVar& DeclaredRecord(Records& records, size_t index) {
+    static_assert(std::is_standard_layout_v<Records> && alignof(Records) == alignof(ModuleVar) &&
+                      sizeof(Records) % sizeof(ModuleVar) == 0 && kRecordCount<Records> > 0,
+                  "a gauge's records struct holds ModuleVar members and nothing else");
+    std::byte* const start = reinterpret_cast<std::byte*>(&records);
+    return *std::launder(reinterpret_cast<ModuleVar*>(start + index * sizeof(ModuleVar)));
+}
+
+// The look-up order of a gauge's records: its own as declared, each borrowed record just before the
+// own record it names (one naming none of them comes last, so no slot is ever empty). Made once, when
+// the module loads.
+template <typename Records, size_t kBorrowed = 0>
+std::array<LookupSlot, kRecordCount<Records> + kBorrowed> DeclaredLookupOrder(
+    Records& records, std::span<const BorrowedRecord, kBorrowed> borrowed = {}) {
+    std::array<LookupSlot, kRecordCount<Records> + kBorrowed> order{};
+    std::array<bool, kBorrowed> placed{};
+    size_t at = 0;
+    for (size_t i = 0; i < kRecordCount<Records>; ++i) {
+        ModuleVar& own = DeclaredRecord(records, i);
+        for (size_t b = 0; b < kBorrowed; ++b) {
+            if (borrowed[b].before != &own) continue;
+            order[at++] = {borrowed[b].record, true};
+            placed[b] = true;
+        }
+        order[at++] = {&own, false};
     }
-    return own * sizeof(ModuleVar) == sizeof(Records);
+    for (size_t b = 0; b < kBorrowed; ++b) {
+        if (!placed[b]) order[at++] = {borrowed[b].record, true};
+    }
+    return order;
 }

@@ -3,13 +3,7 @@
 constinit AbkVariables abk_variables{};
 
 namespace {
-constexpr LookupSlot kAbkLookupOrder[] = {
-    Own(abk_variables.autobrake_switch),
-    Own(abk_variables.flap_position),
-    Own(abk_variables.on_ground),
-    Own(abk_variables.speed_ms),
-};
-static_assert(FollowsDeclaration(abk_variables, kAbkLookupOrder));
+const auto kAbkLookupOrder = DeclaredLookupOrder(abk_variables);
 }  // namespace
 
 std::span<const LookupSlot> AbkLookupOrder() { return kAbkLookupOrder; }

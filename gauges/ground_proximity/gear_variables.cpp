@@ -3,14 +3,7 @@
 constinit GearVariables gear_variables{};
 
 namespace {
-// clang-format off
-constexpr LookupSlot kGearLookupOrder[] = {
-    Own(gear_variables.flap_position),        Own(gear_variables.vertical_speed),
-    Own(gear_variables.glideslope_received),  Own(gear_variables.glideslope_deviation),
-    Own(gear_variables.speedbrake_arming),
-};
-// clang-format on
-static_assert(FollowsDeclaration(gear_variables, kGearLookupOrder));
+const auto kGearLookupOrder = DeclaredLookupOrder(gear_variables);
 }  // namespace
 
 std::span<const LookupSlot> GearLookupOrder() { return kGearLookupOrder; }
