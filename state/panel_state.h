@@ -25,66 +25,70 @@ struct SharedRecords {
     bool operator==(const SharedRecords&) const = default;
 };
 
+// Every shared word: its type, its name and its start value, in the order of the struct. The struct is
+// declared from this one list, and the host's catalogue of words walks the same list, so a word added
+// here is both stored and named.
+#define TORVIK_PANEL_WORDS(WORD) \
+    /* Lighting, clock and alert gate ("AP" gauge, once per frame). */ \
+    WORD(int32_t, backlight_on, 0) \
+    WORD(int32_t, night_artwork, 0) \
+    WORD(int32_t, alerts_enabled, 1) \
+    WORD(double, time_of_day, 0) \
+    WORD(double, ap_tick, 0) \
+    /* Autopilot (the mode control panel). */ \
+    WORD(double, radio_altitude, 0) \
+    WORD(double, mcp_heading, 0) \
+    WORD(double, mcp_altitude, 0) \
+    WORD(double, mcp_vs, 0) \
+    WORD(int32_t, hdg_sel_engaged, 0) \
+    WORD(int32_t, hdg_hold_engaged, 0) \
+    WORD(int32_t, vs_engaged, 0) \
+    WORD(int32_t, alt_hold_engaged, 0) \
+    WORD(int32_t, loc_engaged, 0) \
+    WORD(int32_t, vnav_engaged, 0) \
+    WORD(int32_t, flch_engaged, 0) \
+    WORD(int32_t, vnav_speed, 0) \
+    WORD(int32_t, lnav_mode, 0) \
+    WORD(double, weight_factor, 0) \
+    WORD(double, nav_hold_light_value, 0) \
+    WORD(double, fd_switch_value, 0) \
+    WORD(int32_t, autoland_active, 0) \
+    WORD(int32_t, autoland_stage, 0) \
+    WORD(int32_t, autopilot_disconnect_alert, 0) \
+    WORD(int32_t, autothrottle_disconnect_alert, 0) \
+    /* EFIS control panel. */ \
+    WORD(int32_t, efis_mode_sel, 2) \
+    WORD(int32_t, efis_range_sel, 1) \
+    WORD(int32_t, mins_baro, 0) \
+    WORD(double, mins_value, 200) \
+    WORD(int32_t, mins_shown, 0) \
+    WORD(int32_t, baro_std, 0) \
+    /* Crew alerting and ground proximity. */ \
+    WORD(int32_t, crew_warning_active, 0) \
+    WORD(int32_t, crew_caution_active, 0) \
+    WORD(int32_t, gpws_warning, 0) \
+    WORD(int32_t, gpws_gs_alert, 0) \
+    WORD(int32_t, gpws_gs_inhibit, 0) \
+    WORD(int32_t, gpws_flap_inhibit, 0) \
+    WORD(int32_t, gpws_gear_inhibit, 0) \
+    WORD(int32_t, autobrake_selector, 1) \
+    WORD(int32_t, autobrake_state, 0) \
+    /* Engines, systems and displays. */ \
+    WORD(double, engine_display_tick, 0) \
+    WORD(double, flap_setting_deg, 0) \
+    WORD(int32_t, no_smoking_sign, 0) \
+    WORD(int32_t, seat_belt_sign, 0) \
+    WORD(int32_t, apu_running, 0) \
+    WORD(double, apu_rpm_pct, 0) \
+    WORD(int32_t, apu_selector, 0) \
+    WORD(int32_t, ext_power_primary_lit, 0) \
+    WORD(int32_t, ext_power_secondary_lit, 0) \
+    WORD(int32_t, lower_display_page, 0)
+
 struct PanelState {
-    // Lighting, clock and alert gate ("AP" gauge, once per frame).
-    int32_t backlight_on = 0;
-    int32_t night_artwork = 0;
-    int32_t alerts_enabled = 1;
-    double time_of_day = 0;
-    double ap_tick = 0;
-
-    // Autopilot (the mode control panel).
-    double radio_altitude = 0;
-    double mcp_heading = 0;
-    double mcp_altitude = 0;
-    double mcp_vs = 0;
-    int32_t hdg_sel_engaged = 0;
-    int32_t hdg_hold_engaged = 0;
-    int32_t vs_engaged = 0;
-    int32_t alt_hold_engaged = 0;
-    int32_t loc_engaged = 0;
-    int32_t vnav_engaged = 0;
-    int32_t flch_engaged = 0;
-    int32_t vnav_speed = 0;
-    int32_t lnav_mode = 0;
-    double weight_factor = 0;
-    double nav_hold_light_value = 0;
-    double fd_switch_value = 0;
-    int32_t autoland_active = 0;
-    int32_t autoland_stage = 0;
-    int32_t autopilot_disconnect_alert = 0;
-    int32_t autothrottle_disconnect_alert = 0;
-
-    // EFIS control panel.
-    int32_t efis_mode_sel = 2;
-    int32_t efis_range_sel = 1;
-    int32_t mins_baro = 0;
-    double mins_value = 200;
-    int32_t mins_shown = 0;
-    int32_t baro_std = 0;
-
-    // Crew alerting and ground proximity.
-    int32_t crew_warning_active = 0;
-    int32_t crew_caution_active = 0;
-    int32_t gpws_warning = 0;
-    int32_t gpws_gs_alert = 0;
-    int32_t gpws_gs_inhibit = 0;
-    int32_t gpws_flap_inhibit = 0;
-    int32_t gpws_gear_inhibit = 0;
-    int32_t autobrake_selector = 1;
-    int32_t autobrake_state = 0;
-
-    // Engines, systems and displays.
-    double engine_display_tick = 0;
-    double flap_setting_deg = 0;
-    int32_t no_smoking_sign = 0;
-    int32_t seat_belt_sign = 0;
-    int32_t apu_running = 0;
-    double apu_rpm_pct = 0;
-    int32_t apu_selector = 0;
-    int32_t ext_power_primary_lit = 0;
-    int32_t ext_power_secondary_lit = 0;
-    int32_t lower_display_page = 0;
+#define TORVIK_DECLARE_PANEL_WORD(type, name, start) type name = start;
+    TORVIK_PANEL_WORDS(TORVIK_DECLARE_PANEL_WORD)
+#undef TORVIK_DECLARE_PANEL_WORD
 
     // Variable records other gauges read.
     SharedRecords records;

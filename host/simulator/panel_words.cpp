@@ -60,59 +60,10 @@ constexpr PanelWord kWatchedWords[] = {
     TORVIK_PANEL_WORD(lower_display_page),
 };
 
-// Every word of the shared-state catalogue, in its order.
-constexpr PanelWord kEveryWord[] = {
-    TORVIK_PANEL_WORD(backlight_on),
-    TORVIK_PANEL_WORD(night_artwork),
-    TORVIK_PANEL_WORD(alerts_enabled),
-    TORVIK_PANEL_WORD(time_of_day),
-    TORVIK_PANEL_WORD(ap_tick),
-    TORVIK_PANEL_WORD(radio_altitude),
-    TORVIK_PANEL_WORD(mcp_heading),
-    TORVIK_PANEL_WORD(mcp_altitude),
-    TORVIK_PANEL_WORD(mcp_vs),
-    TORVIK_PANEL_WORD(hdg_sel_engaged),
-    TORVIK_PANEL_WORD(hdg_hold_engaged),
-    TORVIK_PANEL_WORD(vs_engaged),
-    TORVIK_PANEL_WORD(alt_hold_engaged),
-    TORVIK_PANEL_WORD(loc_engaged),
-    TORVIK_PANEL_WORD(vnav_engaged),
-    TORVIK_PANEL_WORD(flch_engaged),
-    TORVIK_PANEL_WORD(vnav_speed),
-    TORVIK_PANEL_WORD(lnav_mode),
-    TORVIK_PANEL_WORD(weight_factor),
-    TORVIK_PANEL_WORD(nav_hold_light_value),
-    TORVIK_PANEL_WORD(fd_switch_value),
-    TORVIK_PANEL_WORD(autoland_active),
-    TORVIK_PANEL_WORD(autoland_stage),
-    TORVIK_PANEL_WORD(autopilot_disconnect_alert),
-    TORVIK_PANEL_WORD(autothrottle_disconnect_alert),
-    TORVIK_PANEL_WORD(efis_mode_sel),
-    TORVIK_PANEL_WORD(efis_range_sel),
-    TORVIK_PANEL_WORD(mins_baro),
-    TORVIK_PANEL_WORD(mins_value),
-    TORVIK_PANEL_WORD(mins_shown),
-    TORVIK_PANEL_WORD(baro_std),
-    TORVIK_PANEL_WORD(crew_warning_active),
-    TORVIK_PANEL_WORD(crew_caution_active),
-    TORVIK_PANEL_WORD(gpws_warning),
-    TORVIK_PANEL_WORD(gpws_gs_alert),
-    TORVIK_PANEL_WORD(gpws_gs_inhibit),
-    TORVIK_PANEL_WORD(gpws_flap_inhibit),
-    TORVIK_PANEL_WORD(gpws_gear_inhibit),
-    TORVIK_PANEL_WORD(autobrake_selector),
-    TORVIK_PANEL_WORD(autobrake_state),
-    TORVIK_PANEL_WORD(engine_display_tick),
-    TORVIK_PANEL_WORD(flap_setting_deg),
-    TORVIK_PANEL_WORD(no_smoking_sign),
-    TORVIK_PANEL_WORD(seat_belt_sign),
-    TORVIK_PANEL_WORD(apu_running),
-    TORVIK_PANEL_WORD(apu_rpm_pct),
-    TORVIK_PANEL_WORD(apu_selector),
-    TORVIK_PANEL_WORD(ext_power_primary_lit),
-    TORVIK_PANEL_WORD(ext_power_secondary_lit),
-    TORVIK_PANEL_WORD(lower_display_page),
-};
+// Every word of the shared-state catalogue, in its order: the list the struct itself is declared from.
+#define TORVIK_EVERY_PANEL_WORD(type, name, start) TORVIK_PANEL_WORD(name),
+constexpr PanelWord kEveryWord[] = {TORVIK_PANEL_WORDS(TORVIK_EVERY_PANEL_WORD)};
+#undef TORVIK_EVERY_PANEL_WORD
 
 #undef TORVIK_PANEL_WORD
 }  // namespace
